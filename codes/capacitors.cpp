@@ -1,0 +1,1 @@
+#include "capacitors.h"
