@@ -1,0 +1,34 @@
+#include "frmmain.h"
+
+#include "i18n/i18n.h"
+#include "resources/pictures.h"
+#include "resourcestrings.h"
+
+namespace tavrix::frmmain {
+namespace {
+
+std::string languageCode;
+
+void Localise()
+{
+    const std::string executable = i18n::ExecutablePath();
+    languageCode = i18n::GetLanguageCode();
+    // Without the executable's own folder, a relative path would read from
+    // the working directory instead.
+    if (!executable.empty())
+        i18n::ApplyCatalogue(i18n::CataloguePath(executable, languageCode), ResourceStrings());
+}
+
+} // namespace
+
+void InitializeModule()
+{
+    resources::RegisterResources();
+    Localise();
+}
+
+void FinalizeModule() { languageCode.clear(); }
+
+const std::string &LanguageCode() { return languageCode; }
+
+} // namespace tavrix::frmmain

@@ -1,0 +1,207 @@
+// The window as it starts, its keys, its buttons and its page changes.
+#include "frmmain/frmmain.h"
+#include "windowdriver.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTimer>
+
+using tavrix::frmmain::TForm1;
+using tavrix::test::WindowDriver;
+
+namespace {
+
+constexpr int AboutPage = 13;
+constexpr int R2Page = 1;
+constexpr int R3Page = 2;
+
+const char *const ResultLabels[] = {"Label36", "Label46", "Label7",  "Label41", "Label76",
+                                    "Label10", "Label81", "Label83", "Label34", "Label58",
+                                    "Label55", "Label13", "Label8"};
+
+QStringList ResultLines(const WindowDriver &driver)
+{
+    QStringList lines;
+    for (const char *label : ResultLabels)
+        lines.append(driver.text(label));
+    return lines;
+}
+
+// Runs the event loop until the window ends it; a second means it did not.
+int RunUntilQuit(const std::function<void()> &action)
+{
+    QTimer::singleShot(0, action);
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    return QApplication::exec();
+}
+
+} // namespace
+
+class TestTForm1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { tavrix::frmmain::InitializeModule(); }
+
+    void init()
+    {
+        form = std::make_unique<TForm1>();
+        driver = std::make_unique<WindowDriver>(*form);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup()
+    {
+        driver.reset();
+        form.reset();
+    }
+
+    void startsOnAboutWithFocusOnOk()
+    {
+        QCOMPARE(driver->pageControl()->currentIndex(), AboutPage);
+        QCOMPARE(driver->pageControl()->currentWidget()->objectName(), "TabSheet5");
+        QCOMPARE(QApplication::focusWidget(), driver->find("Button1"));
+        QCOMPARE(form->windowTitle(), "Tavrix v0.4");
+        QCOMPARE(driver->find<QPushButton>("Button1")->text(), "OK");
+        QCOMPARE(driver->find<QPushButton>("Button2")->text(), "Close");
+        for (const QString &line : ResultLines(*driver))
+            QVERIFY2(line.isEmpty(), "no page is decoded before it is shown");
+    }
+
+    void hasFourteenTabsInOrder()
+    {
+        const QStringList expected{"R1", "R2", "R3", "R4", "C1", "C2", "C3",
+                                   "C4", "C5", "D1", "D2", "D3", "L",  "About"};
+        const QStringList sheets{"TabSheet8",  "TabSheet7", "TabSheet1",  "TabSheet11", "TabSheet12",
+                                 "TabSheet2",  "TabSheet13", "TabSheet14", "TabSheet6", "TabSheet10",
+                                 "TabSheet9",  "TabSheet3", "TabSheet4",  "TabSheet5"};
+        QTabWidget *pages = driver->pageControl();
+        QCOMPARE(pages->count(), expected.size());
+        for (int i = 0; i < pages->count(); ++i) {
+            QCOMPARE(pages->tabText(i), expected[i]);
+            QCOMPARE(pages->widget(i)->objectName(), sheets[i]);
+            QCOMPARE(pages->widget(i)->size(), QSize(196, 314));
+        }
+        QVERIFY(pages->usesScrollButtons());
+    }
+
+    void isFixedSizeWithoutMaximise()
+    {
+        QCOMPARE(form->size(), QSize(222, 395));
+        QCOMPARE(form->minimumSize(), QSize(222, 395));
+        QCOMPARE(form->maximumSize(), QSize(222, 395));
+        QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(form->windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(driver->pageControl()->geometry(), QRect(8, 8, 204, 340));
+        QCOMPARE(driver->find("Button1")->geometry(), QRect(32, 360, 75, 25));
+        QCOMPARE(driver->find("Button2")->geometry(), QRect(112, 360, 75, 25));
+    }
+
+    void windowTabOrderIsPagesThenOkThenClose()
+    {
+        QStringList order;
+        QWidget *widget = driver->pageControl();
+        do {
+            if (widget->parentWidget() == form.get() && (widget->focusPolicy() & Qt::TabFocus))
+                order.append(widget->objectName());
+            widget = widget->nextInFocusChain();
+        } while (widget != driver->pageControl());
+        QCOMPARE(order, QStringList({"PageControl1", "Button1", "Button2"}));
+    }
+
+    void enterPressesOkWhileABandBoxHasTheFocus()
+    {
+        driver->turnTo(R2Page);
+        const QString before = driver->text("Label46");
+        QComboBox *multiplier = driver->box("ComboBox26");
+        driver->choose(multiplier, 4);
+        QCOMPARE(driver->text("Label46"), before);
+        QCOMPARE(QApplication::focusWidget(), multiplier);
+        driver->pressEnter();
+        QCOMPARE(driver->text("Label46"), "100.00 ohm +/- 10%");
+    }
+
+    void okOnAboutChangesNothing()
+    {
+        QSignalSpy decoded(form.get(), &TForm1::decoded);
+        const QStringList before = ResultLines(*driver);
+        driver->clickOk();
+        driver->pressEnter();
+        QCOMPARE(decoded.count(), 0);
+        QCOMPARE(ResultLines(*driver), before);
+    }
+
+    void pageChangeDecodesOnce()
+    {
+        QSignalSpy decoded(form.get(), &TForm1::decoded);
+        driver->turnTo(R2Page);
+        QCOMPARE(decoded.count(), 1);
+        QCOMPARE(decoded.takeFirst().at(0).toInt(), R2Page);
+        QCOMPARE(driver->text("Label46"), "  0.10 ohm +/- 10%");
+    }
+
+    void turningBackDecodesTheNewChoice()
+    {
+        driver->turnTo(R2Page);
+        driver->choose(driver->box("ComboBox31"), 4);
+        driver->choose(driver->box("ComboBox30"), 7);
+        driver->choose(driver->box("ComboBox26"), 4);
+        driver->choose(driver->box("ComboBox21"), 1);
+        QCOMPARE(driver->text("Label46"), "  0.10 ohm +/- 10%");
+        driver->turnTo(R3Page);
+        driver->turnTo(R2Page);
+        QCOMPARE(driver->text("Label46"), "  4.70 kohm +/- 5%");
+    }
+
+    void choosingAloneChangesNothing()
+    {
+        driver->turnTo(R2Page);
+        QSignalSpy decoded(form.get(), &TForm1::decoded);
+        driver->choose(driver->box("ComboBox31"), 9);
+        QCOMPARE(decoded.count(), 0);
+        QCOMPARE(driver->text("Label46"), "  0.10 ohm +/- 10%");
+    }
+
+    void endsWithStatusZero_data()
+    {
+        QTest::addColumn<int>("route");
+        QTest::newRow("Escape on a band box") << 0;
+        QTest::newRow("Close button") << 1;
+        QTest::newRow("close box") << 2;
+        QTest::newRow("Enter on focused Close") << 3;
+    }
+
+    void endsWithStatusZero()
+    {
+        QFETCH(int, route);
+        const int status = RunUntilQuit([&] {
+            switch (route) {
+            case 0:
+                driver->turnTo(R2Page);
+                driver->box("ComboBox31")->setFocus();
+                driver->pressEscape();
+                break;
+            case 1:
+                QTest::mouseClick(driver->find<QPushButton>("Button2"), Qt::LeftButton);
+                break;
+            case 2:
+                form->close();
+                break;
+            case 3:
+                driver->find("Button2")->setFocus();
+                driver->pressEnter();
+                break;
+            }
+        });
+        QCOMPARE(status, 0);
+    }
+
+private:
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<WindowDriver> driver;
+};
+
+QTEST_MAIN(TestTForm1)
+#include "tst_tform1.moc"

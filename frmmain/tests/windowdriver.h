@@ -1,0 +1,102 @@
+// Drives the real window as a user would: turns pages by their tabs, picks
+// list items with the keyboard, presses OK or Enter, reads result lines.
+#pragma once
+
+#include "frmmain/tform1.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <span>
+
+namespace tavrix::test {
+
+class WindowDriver {
+public:
+    explicit WindowDriver(frmmain::TForm1 &form)
+        : form(form)
+    {
+    }
+
+    template <typename Widget = QWidget> Widget *find(const char *name) const
+    {
+        auto *widget = form.findChild<Widget *>(QLatin1StringView(name));
+        if (!widget)
+            qFatal("no widget %s", name);
+        return widget;
+    }
+
+    QTabWidget *pageControl() const { return find<QTabWidget>("PageControl1"); }
+    QComboBox *box(const char *name) const { return find<QComboBox>(name); }
+    QString text(const char *label) const { return find<QLabel>(label)->text(); }
+
+    // Clicks the page's tab, first scrolling the tab row until it shows.
+    void turnTo(int pageIndex) const
+    {
+        QTabBar *bar = pageControl()->tabBar();
+        for (int tries = 0; tries < 2 * bar->count(); ++tries) {
+            const QRect tab = bar->tabRect(pageIndex);
+            if (visibleTabArea(bar).contains(tab))
+                break;
+            QTest::mouseClick(scrollButton(bar, tab.left() < 0 ? Qt::LeftArrow : Qt::RightArrow),
+                              Qt::LeftButton);
+        }
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(pageIndex).center());
+        QCOMPARE_EQ(pageControl()->currentIndex(), pageIndex);
+    }
+
+    // Picks an item with the keyboard: Home, then Down until it is selected.
+    void choose(QComboBox *box, int index) const
+    {
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE_EQ(box->currentIndex(), index);
+    }
+
+    void choose(std::span<const char *const> boxes, std::span<const int> indices) const
+    {
+        for (std::size_t i = 0; i < indices.size(); ++i)
+            choose(box(boxes[i]), indices[i]);
+    }
+
+    void clickOk() const { QTest::mouseClick(find<QPushButton>("Button1"), Qt::LeftButton); }
+
+    // Enter where the focus is, as a user at the keyboard would.
+    void pressEnter() const { QTest::keyClick(focused(), Qt::Key_Return); }
+    void pressEscape() const { QTest::keyClick(focused(), Qt::Key_Escape); }
+
+private:
+    QWidget *focused() const
+    {
+        QWidget *widget = form.focusWidget();
+        return widget ? widget : &form;
+    }
+
+    static QRect visibleTabArea(QTabBar *bar)
+    {
+        QRect area = bar->rect();
+        for (auto *button : bar->findChildren<QToolButton *>())
+            if (button->isVisible())
+                area.setRight(std::min(area.right(), button->x() - 1));
+        return area;
+    }
+
+    static QToolButton *scrollButton(QTabBar *bar, Qt::ArrowType arrow)
+    {
+        for (auto *button : bar->findChildren<QToolButton *>())
+            if (button->arrowType() == arrow)
+                return button;
+        qFatal("no scroll button");
+    }
+
+    frmmain::TForm1 &form;
+};
+
+} // namespace tavrix::test
