@@ -1,1 +1,130 @@
 #include "i18n.h"
+
+#include "catalogue.h"
+
+#include <cstdlib>
+#include <vector>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace tavrix::i18n {
+namespace {
+
+constexpr std::string_view kDefaultLanguage = "en";
+// Far beyond any real path; ends the growing of the buffer.
+constexpr std::size_t kMaxPathBuffer = 1 << 20;
+
+constexpr bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+constexpr char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+#ifdef _WIN32
+constexpr PathStyle kNativeStyle = PathStyle::Windows;
+#else
+constexpr PathStyle kNativeStyle = PathStyle::Posix;
+#endif
+
+} // namespace
+
+std::string LanguageCodeFromAbbreviation(std::string_view abbreviation) {
+    // The code becomes part of a file name: nothing but two letters.
+    if (abbreviation.size() < 2 || !IsAsciiLetter(abbreviation[0]) ||
+        !IsAsciiLetter(abbreviation[1]))
+        return std::string(kDefaultLanguage);
+    return {AsciiLower(abbreviation[0]), AsciiLower(abbreviation[1])};
+}
+
+std::string_view PosixLocaleLanguage(const char *lcAll, const char *lcMessages, const char *lang) {
+    for (const char *value : {lcAll, lcMessages, lang}) {
+        if (value == nullptr || *value == '\0')
+            continue;
+        // language[_territory][.codeset][@modifier]; "C" and "POSIX" have no
+        // two-letter language, and a three-letter one is another language
+        // than its first two letters.
+        const std::string_view locale(value);
+        const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+        return language.size() == 2 ? language : std::string_view();
+    }
+    return {};
+}
+
+#ifdef _WIN32
+std::string GetLanguageCode() {
+    std::string abbreviation;
+    // The first call yields the length needed, terminating zero included.
+    if (const int length = GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SABBREVLANGNAME, nullptr, 0);
+        length > 0) {
+        std::vector<char> buffer(static_cast<std::size_t>(length));
+        if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SABBREVLANGNAME, buffer.data(), length) > 0)
+            abbreviation = buffer.data();
+    }
+    return LanguageCodeFromAbbreviation(abbreviation);
+}
+
+std::string ExecutablePath() {
+    // A truncated result fills the whole buffer: grow and ask again.
+    for (DWORD size = MAX_PATH; size <= kMaxPathBuffer; size *= 2) {
+        std::vector<char> buffer(size);
+        const DWORD length = GetModuleFileNameA(nullptr, buffer.data(), size);
+        if (length == 0)
+            return {};
+        if (length < size)
+            return {buffer.data(), length};
+    }
+    return {};
+}
+#else
+std::string GetLanguageCode() {
+    return LanguageCodeFromAbbreviation(PosixLocaleLanguage(
+        std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+}
+
+std::string ExecutablePath() {
+    // readlink does not say whether it truncated: a full buffer may have.
+    for (std::size_t size = 256; size <= kMaxPathBuffer; size *= 2) {
+        std::vector<char> buffer(size);
+        const ssize_t length = readlink("/proc/self/exe", buffer.data(), size);
+        if (length < 0)
+            return {};
+        if (static_cast<std::size_t>(length) < size)
+            return {buffer.data(), static_cast<std::size_t>(length)};
+    }
+    return {};
+}
+#endif
+
+std::string CataloguePath(const std::string &executablePath, const std::string &languageCode,
+                          PathStyle style) {
+    const bool windows = style == PathStyle::Windows;
+    const std::size_t cut = executablePath.find_last_of(windows ? "\\/:" : "/");
+    const std::string directory =
+        cut == std::string::npos ? std::string() : executablePath.substr(0, cut + 1);
+    return directory + "message" + (windows ? '\\' : '/') + "dor_" + languageCode + ".mo";
+}
+
+std::string CataloguePath(const std::string &executablePath, const std::string &languageCode) {
+    return CataloguePath(executablePath, languageCode, kNativeStyle);
+}
+
+void ApplyCatalogue(const std::string &path, std::span<ResourceString> strings) {
+    Catalogue catalogue;
+    if (!catalogue.Load(path))
+        return;
+    for (ResourceString &string : strings) {
+        if (const std::string_view translation = catalogue.Lookup(string.englishDefault);
+            !translation.empty())
+            string.current = translation;
+    }
+}
+
+} // namespace tavrix::i18n

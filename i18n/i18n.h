@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace tavrix::i18n {
 
@@ -29,5 +30,25 @@ std::string CataloguePath(const std::string &executablePath, const std::string &
 // Replaces the current value of every string the catalogue at path
 // translates with a non-empty translation; leaves the rest.
 void ApplyCatalogue(const std::string &path, std::span<ResourceString> strings);
+
+// The language code of a locale's abbreviated language name ("HUN" gives
+// "hu"): its first two characters if both are ASCII letters, else "en".
+std::string LanguageCodeFromAbbreviation(std::string_view abbreviation);
+
+// The language of the first of LC_ALL, LC_MESSAGES and LANG that is set and
+// not empty ("hu_HU.UTF-8" gives "hu"); empty for "C", "POSIX", nothing set,
+// or a language part that is not two characters. Null means unset.
+std::string_view PosixLocaleLanguage(const char *lcAll, const char *lcMessages, const char *lang);
+
+// How an executable path is split into directory and name.
+enum class PathStyle {
+    Posix,   // cut after the last '/'
+    Windows, // cut after the last '\\', '/' or ':'
+};
+
+// CataloguePath for a given path style; the two-argument form uses the
+// style of the platform it was built for.
+std::string CataloguePath(const std::string &executablePath, const std::string &languageCode,
+                          PathStyle style);
 
 } // namespace tavrix::i18n

@@ -1,0 +1,72 @@
+#include "i18n/i18n.h"
+#include "mo_image.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace tavrix::i18n {
+namespace {
+
+using testing::MoEntry;
+using testing::MoImage;
+using testing::ScopedFile;
+
+// Two ids share one English text, one id is itself a key of the catalogue,
+// and one text was changed before the pass.
+class ApplyCatalogueTest : public ::testing::Test {
+protected:
+    std::array<ResourceString, 6> strings{{
+        {"frmmain.red", "red", "red"},
+        {"frmmain.red2", "red", "red"},
+        {"frmmain.closew", "Close", "Close"},
+        {"frmmain.bands", "Bands", "Bands"},
+        {"frmmain.blue", "blue", "blue"},
+        {"frmmain.gold", "gold", "earlier"},
+    }};
+
+    std::array<std::string, 6> Currents() const {
+        std::array<std::string, 6> currents;
+        for (std::size_t i = 0; i < strings.size(); ++i)
+            currents[i] = strings[i].current;
+        return currents;
+    }
+
+    const std::array<std::string, 6> untouched{"red", "red", "Close", "Bands", "blue", "earlier"};
+};
+
+TEST_F(ApplyCatalogueTest, TranslatesByEnglishTextOnly) {
+    ApplyCatalogue(TAVRIX_SAMPLE_MO, strings);
+    const std::array<std::string, 6> expected{"piros", "piros", "Bez\xc3\xa1r\xc3\xa1s",
+                                              "Bands", "blue",  "earlier"};
+    EXPECT_EQ(Currents(), expected);
+}
+
+TEST_F(ApplyCatalogueTest, EmptyTranslationKeepsTheText) {
+    const ScopedFile file(MoImage({MoEntry{"Bands", ""},
+                                   {"Close", "Schlie\xc3\x9f"
+                                             "en"}})
+                              .bytes);
+    ApplyCatalogue(file.path(), strings);
+    EXPECT_EQ(strings[2].current, "Schlie\xc3\x9f"
+                                  "en");
+    EXPECT_EQ(strings[3].current, "Bands");
+}
+
+TEST_F(ApplyCatalogueTest, UnusableCatalogueChangesNothing) {
+    for (const std::string &path :
+         {std::string(TAVRIX_SAMPLE_BIG_ENDIAN_MO), std::string(TAVRIX_SAMPLE_NO_HASH_MO),
+          ::testing::TempDir() + "no-such-catalogue.mo", std::string()}) {
+        ApplyCatalogue(path, strings);
+        EXPECT_EQ(Currents(), untouched) << path;
+    }
+}
+
+TEST_F(ApplyCatalogueTest, NoStringsIsFine) {
+    ApplyCatalogue(TAVRIX_SAMPLE_MO, {});
+    EXPECT_EQ(Currents(), untouched);
+}
+
+} // namespace
+} // namespace tavrix::i18n

@@ -1,0 +1,183 @@
+#include "i18n/i18n.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tavrix::i18n {
+namespace {
+
+// --- Language code from an abbreviation ----------------------------------
+
+struct AbbreviationCase {
+    const char *name;
+    std::string_view abbreviation;
+    const char *code;
+};
+
+class AbbreviationTest : public ::testing::TestWithParam<AbbreviationCase> {};
+
+TEST_P(AbbreviationTest, GivesTwoLowerCaseLettersOrEnglish) {
+    EXPECT_EQ(LanguageCodeFromAbbreviation(GetParam().abbreviation), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, AbbreviationTest,
+    ::testing::Values(
+        AbbreviationCase{"ENU", "ENU", "en"}, AbbreviationCase{"HUN", "HUN", "hu"},
+        AbbreviationCase{"DEU", "DEU", "de"}, AbbreviationCase{"Lower", "hu", "hu"},
+        AbbreviationCase{"Mixed", "hU", "hu"}, AbbreviationCase{"Empty", "", "en"},
+        AbbreviationCase{"OneLetter", "H", "en"}, AbbreviationCase{"ParentDirectory", "../", "en"},
+        AbbreviationCase{"Digit", "h1", "en"}, AbbreviationCase{"LeadingDigit", "1h", "en"},
+        AbbreviationCase{"Separator", "h/", "en"}, AbbreviationCase{"NonAscii", "\xc3\xa9s", "en"},
+        AbbreviationCase{"ZeroByte", std::string_view("h\0u", 3), "en"},
+        AbbreviationCase{"PastZ", "[[", "en"}, AbbreviationCase{"BeforeA", "@@", "en"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// --- POSIX locale variables ------------------------------------------------
+
+struct LocaleCase {
+    const char *name;
+    const char *lcAll;
+    const char *lcMessages;
+    const char *lang;
+    const char *code;
+};
+
+class PosixLocaleTest : public ::testing::TestWithParam<LocaleCase> {};
+
+TEST_P(PosixLocaleTest, FirstSetVariableGivesTheLanguage) {
+    const LocaleCase &c = GetParam();
+    EXPECT_EQ(LanguageCodeFromAbbreviation(PosixLocaleLanguage(c.lcAll, c.lcMessages, c.lang)),
+              c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variables, PosixLocaleTest,
+    ::testing::Values(LocaleCase{"NothingSet", nullptr, nullptr, nullptr, "en"},
+                      LocaleCase{"AllEmpty", "", "", "", "en"},
+                      LocaleCase{"LangOnly", nullptr, nullptr, "hu_HU.UTF-8", "hu"},
+                      LocaleCase{"MessagesOverLang", nullptr, "de_DE.UTF-8", "hu_HU.UTF-8", "de"},
+                      LocaleCase{"AllOverMessages", "hu_HU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8",
+                                 "hu"},
+                      LocaleCase{"EmptyAllIsUnset", "", "de_DE", "hu_HU", "de"},
+                      LocaleCase{"EmptyMessagesIsUnset", nullptr, "", "hu_HU", "hu"},
+                      LocaleCase{"CWins", "C", nullptr, "hu_HU.UTF-8", "en"},
+                      LocaleCase{"Posix", nullptr, nullptr, "POSIX", "en"},
+                      LocaleCase{"CUtf8", nullptr, nullptr, "C.UTF-8", "en"},
+                      LocaleCase{"LanguageOnly", nullptr, nullptr, "de", "de"},
+                      LocaleCase{"Codeset", nullptr, nullptr, "hu.UTF-8", "hu"},
+                      LocaleCase{"Modifier", nullptr, nullptr, "de_DE@euro", "de"},
+                      LocaleCase{"UpperCase", nullptr, nullptr, "HU_HU", "hu"},
+                      LocaleCase{"ThreeLetterLanguage", nullptr, nullptr, "fil_PH.UTF-8", "en"},
+                      LocaleCase{"Path", nullptr, nullptr, "../../x", "en"},
+                      LocaleCase{"DigitInLanguage", nullptr, nullptr, "h1_HU", "en"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+#ifndef _WIN32
+// Sets the three variables for one test and puts the old values back.
+class LocaleEnvironmentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (std::size_t i = 0; i < kNames.size(); ++i)
+            if (const char *value = std::getenv(kNames[i]))
+                saved_[i] = value;
+    }
+
+    void TearDown() override {
+        for (std::size_t i = 0; i < kNames.size(); ++i)
+            Set(kNames[i], saved_[i] ? saved_[i]->c_str() : nullptr);
+    }
+
+    static void Set(const char *name, const char *value) {
+        if (value != nullptr)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+
+private:
+    static constexpr std::array<const char *, 3> kNames{"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::array<std::optional<std::string>, 3> saved_;
+};
+
+TEST_F(LocaleEnvironmentTest, GetLanguageCodeReadsTheEnvironment) {
+    Set("LC_ALL", nullptr);
+    Set("LC_MESSAGES", "");
+    Set("LANG", "hu_HU.UTF-8");
+    EXPECT_EQ(GetLanguageCode(), "hu");
+    Set("LC_ALL", "C.UTF-8");
+    EXPECT_EQ(GetLanguageCode(), "en");
+}
+#endif
+
+TEST(LanguageCodeTest, IsAlwaysTwoLowerCaseLetters) {
+    const std::string code = GetLanguageCode();
+    ASSERT_EQ(code.size(), 2u);
+    for (const char c : code)
+        EXPECT_TRUE(c >= 'a' && c <= 'z') << code;
+}
+
+// --- Executable and catalogue paths -----------------------------------------
+
+TEST(ExecutablePathTest, NamesThisTestProgram) {
+    const std::filesystem::path path = ExecutablePath();
+    EXPECT_TRUE(path.is_absolute()) << path;
+    EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+    EXPECT_EQ(path.stem(), "tavrix_i18n_tests");
+}
+
+struct PathCase {
+    const char *name;
+    PathStyle style;
+    std::string executable;
+    const char *code;
+    std::string catalogue;
+};
+
+class CataloguePathTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(CataloguePathTest, IsBesideTheExecutable) {
+    const PathCase &c = GetParam();
+    EXPECT_EQ(CataloguePath(c.executable, c.code, c.style), c.catalogue);
+}
+
+const std::string kLongDirectory(300, 'd');
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, CataloguePathTest,
+    ::testing::Values(
+        PathCase{"Posix", PathStyle::Posix, "/usr/bin/tavrix", "hu", "/usr/bin/message/dor_hu.mo"},
+        PathCase{"PosixRoot", PathStyle::Posix, "/tavrix", "de", "/message/dor_de.mo"},
+        PathCase{"PosixNoDirectory", PathStyle::Posix, "tavrix", "en", "message/dor_en.mo"},
+        PathCase{"PosixBackslashIsAName", PathStyle::Posix, "/opt/a\\b", "hu",
+                 "/opt/message/dor_hu.mo"},
+        PathCase{"PosixLong", PathStyle::Posix, "/" + kLongDirectory + "/tavrix", "hu",
+                 "/" + kLongDirectory + "/message/dor_hu.mo"},
+        PathCase{"Windows", PathStyle::Windows, "C:\\Tools\\dor.exe", "hu",
+                 "C:\\Tools\\message\\dor_hu.mo"},
+        PathCase{"WindowsDriveOnly", PathStyle::Windows, "C:dor.exe", "de", "C:message\\dor_de.mo"},
+        PathCase{"WindowsSlash", PathStyle::Windows, "C:/Tools/dor.exe", "hu",
+                 "C:/Tools/message\\dor_hu.mo"},
+        PathCase{"WindowsUnc", PathStyle::Windows, "\\\\server\\share\\dor.exe", "hu",
+                 "\\\\server\\share\\message\\dor_hu.mo"},
+        PathCase{"WindowsLong", PathStyle::Windows, "C:\\" + kLongDirectory + "\\dor.exe", "hu",
+                 "C:\\" + kLongDirectory + "\\message\\dor_hu.mo"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CataloguePathTest, NativeFormUsesThePlatformsStyle) {
+#ifdef _WIN32
+    constexpr PathStyle native = PathStyle::Windows;
+#else
+    constexpr PathStyle native = PathStyle::Posix;
+#endif
+    for (const char *executable : {"C:\\Tools\\dor.exe", "/usr/bin/tavrix"})
+        EXPECT_EQ(CataloguePath(executable, "hu"), CataloguePath(executable, "hu", native));
+}
+
+} // namespace
+} // namespace tavrix::i18n
