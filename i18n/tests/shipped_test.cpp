@@ -1,0 +1,51 @@
+#include "frmmain/resourcestrings.h"
+#include "i18n/catalogue.h"
+#include "i18n/i18n.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tavrix::i18n {
+namespace {
+
+struct ShippedCase {
+    const char *language;
+    const char *red; // two samples of the translation
+    const char *close;
+};
+
+class ShippedCatalogueTest : public ::testing::TestWithParam<ShippedCase> {
+protected:
+    void SetUp() override {
+        path = std::string(TAVRIX_SHIPPED_MO_DIR) + "/shipped-" + GetParam().language + ".mo";
+    }
+    std::string path;
+};
+
+TEST_P(ShippedCatalogueTest, TranslatesEveryResourceString) {
+    Catalogue catalogue;
+    ASSERT_TRUE(catalogue.Load(path));
+    for (const ResourceString &string : frmmain::ResourceStrings())
+        EXPECT_NE(catalogue.Lookup(string.englishDefault), "") << string.id;
+}
+
+TEST_P(ShippedCatalogueTest, ApplyingItLeavesTheProgramsOwnStringsAlone) {
+    std::vector<ResourceString> strings(frmmain::ResourceStrings().begin(),
+                                        frmmain::ResourceStrings().end());
+    ApplyCatalogue(path, strings);
+    EXPECT_EQ(strings[static_cast<std::size_t>(frmmain::Rs::Red)].current, GetParam().red);
+    EXPECT_EQ(strings[static_cast<std::size_t>(frmmain::Rs::CloseW)].current, GetParam().close);
+    EXPECT_EQ(frmmain::ResourceText(frmmain::Rs::Red), "red");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedCatalogueTest,
+                         ::testing::Values(ShippedCase{"hu", "piros", "Bez\xc3\xa1r\xc3\xa1s"},
+                                           ShippedCase{"de", "rot",
+                                                       "Schlie\xc3\x9f"
+                                                       "en"}),
+                         [](const auto &info) { return std::string(info.param.language); });
+
+} // namespace
+} // namespace tavrix::i18n
