@@ -1,1 +1,81 @@
 #include "resistors.h"
+
+#include "bandlists.h"
+
+#include <array>
+
+namespace tavrix::codes {
+namespace {
+
+constexpr std::array<const char *, 8> ResistorTolerances{"10",  "5",    "1",   "2",
+                                                         "0.5", "0.25", "0.1", "0.05"};
+constexpr std::array<Colour, 8> ToleranceColours{Silver, Gold, Brown, Red,
+                                                 Green,  Blue, Viola, Gray};
+
+constexpr std::array<const char *, 4> ResistorTempCoefficients{"100", "50", "15", "25"};
+constexpr std::array<Colour, 4> CoefficientColours{Brown, Red, Orange, Yellow};
+
+constexpr std::array<UnitStep, 4> ResistanceSteps{{
+    {1e9L, " Gohm"},
+    {1e6L, " Mohm"},
+    {1e3L, " kohm"},
+    {1, " ohm"},
+}};
+
+constexpr BandList FirstDigit{DigitColours, 1};
+constexpr BandList Digit{DigitColours, 0};
+constexpr BandList Multiplier{SilverGoldDigitColours, 0};
+constexpr BandList Tolerance{ToleranceColours, 0};
+constexpr BandList Coefficient{CoefficientColours, 0};
+
+constexpr std::array R1Bands{FirstDigit, Digit, Multiplier};
+constexpr std::array R2Bands{FirstDigit, Digit, Multiplier, Tolerance};
+constexpr std::array R3Bands{FirstDigit, Digit, Digit, Multiplier, Tolerance};
+constexpr std::array R4Bands{FirstDigit, Digit, Digit, Multiplier, Tolerance, Coefficient};
+
+// The digits' number times the multiplier band that follows them, in ohms.
+void Resistance(DecodeRun &run, BandSelection digits, int multiplier) {
+    run.Value = 0;
+    run.ResultText.clear();
+    for (int digit : digits)
+        run.Value = run.Value * 10 + digit;
+    run.Value = ApplySilverGoldMultiplier(run.Value, multiplier);
+}
+
+} // namespace
+
+std::string FormatResistance(long double ohms) {
+    return FormatWithUnit(ohms, ResistanceSteps, StepBoundary::Strict);
+}
+
+std::string DecodeR1(DecodeRun &run, BandSelection bands) {
+    Resistance(run, bands.first(2), bands[2]);
+    run.ResultText = FormatResistance(run.Value) + " +/- 20 %";
+    return run.ResultText;
+}
+
+std::string DecodeR2(DecodeRun &run, BandSelection bands) {
+    Resistance(run, bands.first(2), bands[2]);
+    run.ResultText = FormatResistance(run.Value) + " +/- " + ResistorTolerances[bands[3]] + "%";
+    return run.ResultText;
+}
+
+std::string DecodeR3(DecodeRun &run, BandSelection bands) {
+    Resistance(run, bands.first(3), bands[3]);
+    run.ResultText = FormatResistance(run.Value) + " +/- " + ResistorTolerances[bands[4]] + "%";
+    return run.ResultText;
+}
+
+std::string DecodeR4(DecodeRun &run, BandSelection bands) {
+    Resistance(run, bands.first(3), bands[3]);
+    run.ResultText = FormatResistance(run.Value) + " +/- " + ResistorTolerances[bands[4]] + "% " +
+                     ResistorTempCoefficients[bands[5]] + "ppm";
+    return run.ResultText;
+}
+
+const PageCode R1Page{R1Bands, DecodeR1};
+const PageCode R2Page{R2Bands, DecodeR2};
+const PageCode R3Page{R3Bands, DecodeR3};
+const PageCode R4Page{R4Bands, DecodeR4};
+
+} // namespace tavrix::codes

@@ -1,0 +1,37 @@
+// A page's band selections and the line they must give, as a table row.
+#pragma once
+
+#include "codes/codes.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tavrix::codes::test {
+
+struct PageCase {
+    const char *name;
+    std::vector<int> bands;
+    std::string line;
+};
+
+inline std::ostream &operator<<(std::ostream &out, const PageCase &c) {
+    return out << c.name;
+}
+
+inline std::string CaseName(const testing::TestParamInfo<PageCase> &info) {
+    std::string name;
+    for (const char *p = info.param.name; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
+
+// Runs the decoder on a run that holds leftovers, which must not leak in.
+inline std::string Decode(PageDecoder decoder, const std::vector<int> &bands) {
+    DecodeRun run{123.0L, "stale"};
+    return decoder(run, bands);
+}
+
+} // namespace tavrix::codes::test
