@@ -11,7 +11,9 @@
 #include <utility>
 
 // Must stand outside every namespace: it declares the generated initialiser.
-static void InitPictures() { Q_INIT_RESOURCE(tavrix_pictures); }
+static void InitPictures() {
+    Q_INIT_RESOURCE(tavrix_pictures);
+}
 
 namespace tavrix::resources {
 
@@ -29,13 +31,11 @@ public:
     Redrawer(QLabel *box, QString path, QSize size)
         : QObject(box)
         , path(std::move(path))
-        , size(size)
-    {
+        , size(size) {
         box->installEventFilter(this);
     }
 
-    void Draw(QLabel *box, bool always)
-    {
+    void Draw(QLabel *box, bool always) {
         const QSize logical = size.isEmpty() ? box->contentsRect().size() : size;
         const qreal dpr = box->devicePixelRatioF();
         const QPixmap shown = box->pixmap();
@@ -44,8 +44,7 @@ public:
         box->setPixmap(RenderSvg(path, logical, dpr));
     }
 
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
+    bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Paint || event->type() == QEvent::Resize)
             Draw(static_cast<QLabel *>(watched), false);
         return false;
@@ -55,8 +54,7 @@ public:
     QSize size;
 };
 
-void Show(QLabel *box, const QString &path, QSize size)
-{
+void Show(QLabel *box, const QString &path, QSize size) {
     auto *redrawer = box->findChild<Redrawer *>(QString(), Qt::FindDirectChildrenOnly);
     if (redrawer) {
         redrawer->path = path;
@@ -69,10 +67,11 @@ void Show(QLabel *box, const QString &path, QSize size)
 
 } // namespace
 
-void RegisterResources() { InitPictures(); }
+void RegisterResources() {
+    InitPictures();
+}
 
-QPixmap RenderSvg(const QString &path, QSize logicalSize, qreal dpr)
-{
+QPixmap RenderSvg(const QString &path, QSize logicalSize, qreal dpr) {
     QSvgRenderer renderer(path);
     if (!renderer.isValid() || logicalSize.isEmpty() || dpr <= 0)
         return {};
@@ -88,15 +87,13 @@ QPixmap RenderSvg(const QString &path, QSize logicalSize, qreal dpr)
     return QPixmap::fromImage(std::move(image));
 }
 
-void ShowPicture(QLabel *box, const QString &svgPath)
-{
+void ShowPicture(QLabel *box, const QString &svgPath) {
     const QSize size = QSvgRenderer(svgPath).defaultSize();
     if (!size.isEmpty())
         Show(box, svgPath, size);
 }
 
-QIcon ApplicationIcon()
-{
+QIcon ApplicationIcon() {
     // Sizes for 16 and 32 pixel icons at the common scales, and the large ones.
     constexpr std::array sizes{16, 20, 24, 32, 40, 48, 64, 96, 128, 256};
     QIcon icon;
@@ -105,7 +102,9 @@ QIcon ApplicationIcon()
     return icon;
 }
 
-void ShowIcon(QLabel *box) { Show(box, IconPath, QSize()); }
+void ShowIcon(QLabel *box) {
+    Show(box, IconPath, QSize());
+}
 
 } // namespace tavrix::resources
 

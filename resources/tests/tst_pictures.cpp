@@ -25,15 +25,15 @@ const QStringList PicturePaths{
 const QSize PictureSize(160, 40);
 
 // The ratio the test's screen was given; the test runs at several.
-qreal ExpectedRatio() { return qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble(); }
+qreal ExpectedRatio() {
+    return qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
+}
 
-QImage Argb(const QPixmap &pixmap)
-{
+QImage Argb(const QPixmap &pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-int CountOpaque(const QImage &image)
-{
+int CountOpaque(const QImage &image) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -41,15 +41,13 @@ int CountOpaque(const QImage &image)
     return count;
 }
 
-int Distance(QRgb a, QRgb b)
-{
+int Distance(QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
            std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
 }
 
 // Pixels that differ sharply from their right or lower neighbour.
-int CountHardEdges(const QImage &image)
-{
+int CountHardEdges(const QImage &image) {
     int count = 0;
     for (int y = 0; y + 1 < image.height(); ++y)
         for (int x = 0; x + 1 < image.width(); ++x) {
@@ -60,8 +58,7 @@ int CountHardEdges(const QImage &image)
     return count;
 }
 
-void AddPictureRows()
-{
+void AddPictureRows() {
     QTest::addColumn<QString>("path");
     for (const QString &path : PicturePaths)
         QTest::newRow(qPrintable(path)) << path;
@@ -73,16 +70,14 @@ class TestPictures : public QObject {
     Q_OBJECT
 
 private slots:
-    void resourcesAreCompiledIn()
-    {
+    void resourcesAreCompiledIn() {
         for (const QString &path : PicturePaths)
             QVERIFY2(QFile::exists(path), qPrintable(path));
         QVERIFY(QFile::exists(":/icon.svg"));
     }
 
     void pictureHasItsSizeAndClearGround_data() { AddPictureRows(); }
-    void pictureHasItsSizeAndClearGround()
-    {
+    void pictureHasItsSizeAndClearGround() {
         QFETCH(QString, path);
         QSvgRenderer renderer(path);
         QVERIFY(renderer.isValid());
@@ -99,8 +94,7 @@ private slots:
     }
 
     void showPictureFitsTheScreen_data() { AddPictureRows(); }
-    void showPictureFitsTheScreen()
-    {
+    void showPictureFitsTheScreen() {
         QFETCH(QString, path);
         QLabel box;
         box.setAlignment(Qt::AlignCenter);
@@ -113,26 +107,25 @@ private slots:
         QCOMPARE(shown.deviceIndependentSize(), QSizeF(PictureSize));
     }
 
-    void showPictureTwiceReplacesIt()
-    {
+    void showPictureTwiceReplacesIt() {
         QLabel box;
         ShowPicture(&box, PicturePaths.first());
         ShowPicture(&box, PicturePaths.last());
         QCOMPARE(box.findChildren<QObject *>().size(), 1);
-        QCOMPARE(Argb(box.pixmap()), Argb(RenderSvg(PicturePaths.last(), PictureSize,
-                                                    box.devicePixelRatioF())));
+        QCOMPARE(Argb(box.pixmap()),
+                 Argb(RenderSvg(PicturePaths.last(), PictureSize, box.devicePixelRatioF())));
     }
 
     void ratioTwoIsDrawnNotEnlarged_data() { AddPictureRows(); }
-    void ratioTwoIsDrawnNotEnlarged()
-    {
+    void ratioTwoIsDrawnNotEnlarged() {
         QFETCH(QString, path);
         const QImage sharp = Argb(RenderSvg(path, PictureSize, 2.0));
         QCOMPARE(sharp.size(), QSize(320, 80));
         QCOMPARE(sharp.devicePixelRatio(), 2.0);
 
         const QImage small = Argb(RenderSvg(path, PictureSize, 1.0));
-        const QImage smooth = small.scaled(320, 80, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage smooth =
+            small.scaled(320, 80, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QImage blocky = small.scaled(320, 80, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         int differing = 0;
         for (int y = 0; y < 80; ++y)
@@ -143,8 +136,7 @@ private slots:
         QVERIFY(CountHardEdges(sharp) > CountHardEdges(smooth));
     }
 
-    void iconIsOpaqueAtEverySize()
-    {
+    void iconIsOpaqueAtEverySize() {
         QSvgRenderer renderer(QStringLiteral(":/icon.svg"));
         QCOMPARE(renderer.defaultSize(), QSize(32, 32));
         const QIcon icon = ApplicationIcon();
@@ -157,8 +149,7 @@ private slots:
         }
     }
 
-    void showIconFillsItsBox()
-    {
+    void showIconFillsItsBox() {
         QLabel box;
         box.setScaledContents(true);
         box.setFixedSize(34, 35);
@@ -170,8 +161,7 @@ private slots:
         QCOMPARE(CountOpaque(image), image.width() * image.height());
     }
 
-    void shownPictureIsCentredInItsBox()
-    {
+    void shownPictureIsCentredInItsBox() {
         QLabel box;
         box.setAlignment(Qt::AlignCenter);
         box.setFixedSize(168, 62);
@@ -187,8 +177,7 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     // As the program does: before the application object exists.
     RegisterResources();
     QApplication application(argc, argv);
