@@ -66,7 +66,6 @@ bool Catalogue::Load(const std::string &path) {
 }
 
 bool Catalogue::Parse(std::string image) {
-    *this = {};
     image_ = std::move(image);
     const std::uint64_t size = image_.size();
     if (size < kHeaderSize || Word(MagicField) != kMagic) {
