@@ -9,8 +9,7 @@ namespace {
 
 std::string languageCode;
 
-void Localise()
-{
+void Localise() {
     const std::string executable = i18n::ExecutablePath();
     languageCode = i18n::GetLanguageCode();
     // Without the executable's own folder, a relative path would read from
@@ -21,14 +20,17 @@ void Localise()
 
 } // namespace
 
-void InitializeModule()
-{
+void InitializeModule() {
     resources::RegisterResources();
     Localise();
 }
 
-void FinalizeModule() { languageCode.clear(); }
+void FinalizeModule() {
+    languageCode.clear();
+}
 
-const std::string &LanguageCode() { return languageCode; }
+const std::string &LanguageCode() {
+    return languageCode;
+}
 
 } // namespace tavrix::frmmain

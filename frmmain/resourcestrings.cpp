@@ -9,8 +9,7 @@ namespace tavrix::frmmain {
 namespace {
 
 // Each current value starts as its English default.
-i18n::ResourceString Rstr(const char *id, const char *englishDefault)
-{
+i18n::ResourceString Rstr(const char *id, const char *englishDefault) {
     return {id, englishDefault, englishDefault};
 }
 
@@ -41,8 +40,12 @@ std::array<i18n::ResourceString, 22> strings{{
 
 } // namespace
 
-std::span<i18n::ResourceString> ResourceStrings() { return strings; }
+std::span<i18n::ResourceString> ResourceStrings() {
+    return strings;
+}
 
-const std::string &ResourceText(Rs id) { return strings[static_cast<std::size_t>(id)].current; }
+const std::string &ResourceText(Rs id) {
+    return strings[static_cast<std::size_t>(id)].current;
+}
 
 } // namespace tavrix::frmmain

@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QTabBar>
+#include <QToolButton>
 
 #include <string_view>
 
@@ -39,47 +41,96 @@ struct PageRow {
     const codes::PageCode *code;
 };
 
-constexpr Caption Bands(std::string_view label) { return {label, Rs::Bands}; }
+constexpr Caption Bands(std::string_view label) {
+    return {label, Rs::Bands};
+}
 
 constexpr std::array<PageRow, 14> DispatchTable{{
-    {"TabSheet8", "R1", "Label36", {"ComboBox28", "ComboBox27", "ComboBox25"}, {Bands("Label40")},
+    {"TabSheet8",
+     "R1",
+     "Label36",
+     {"ComboBox28", "ComboBox27", "ComboBox25"},
+     {Bands("Label40")},
      &codes::R1Page},
-    {"TabSheet7", "R2", "Label46", {"ComboBox31", "ComboBox30", "ComboBox26", "ComboBox21"},
-     {Bands("Label47")}, &codes::R2Page},
-    {"TabSheet1", "R3", "Label7",
-     {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5"}, {Bands("Label6")},
+    {"TabSheet7",
+     "R2",
+     "Label46",
+     {"ComboBox31", "ComboBox30", "ComboBox26", "ComboBox21"},
+     {Bands("Label47")},
+     &codes::R2Page},
+    {"TabSheet1",
+     "R3",
+     "Label7",
+     {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5"},
+     {Bands("Label6")},
      &codes::R3Page},
-    {"TabSheet11", "R4", "Label41",
+    {"TabSheet11",
+     "R4",
+     "Label41",
      {"ComboBox42", "ComboBox41", "ComboBox40", "ComboBox39", "ComboBox38", "ComboBox43"},
-     {Bands("Label62")}, &codes::R4Page},
-    {"TabSheet12", "C1", "Label76", {"ComboBox47", "ComboBox46", "ComboBox45"},
-     {Bands("Label70")}, &codes::C1Page},
-    {"TabSheet2", "C2", "Label10",
-     {"ComboBox6", "ComboBox7", "ComboBox8", "ComboBox9", "ComboBox10"}, {Bands("Label9")},
+     {Bands("Label62")},
+     &codes::R4Page},
+    {"TabSheet12",
+     "C1",
+     "Label76",
+     {"ComboBox47", "ComboBox46", "ComboBox45"},
+     {Bands("Label70")},
+     &codes::C1Page},
+    {"TabSheet2",
+     "C2",
+     "Label10",
+     {"ComboBox6", "ComboBox7", "ComboBox8", "ComboBox9", "ComboBox10"},
+     {Bands("Label9")},
      &codes::C2Page},
-    {"TabSheet13", "C3", "Label81",
-     {"ComboBox51", "ComboBox50", "ComboBox49", "ComboBox48", "ComboBox44"}, {Bands("Label71")},
+    {"TabSheet13",
+     "C3",
+     "Label81",
+     {"ComboBox51", "ComboBox50", "ComboBox49", "ComboBox48", "ComboBox44"},
+     {Bands("Label71")},
      &codes::C3Page},
-    {"TabSheet14", "C4", "Label83", {"ComboBox52", "ComboBox53", "ComboBox54", "ComboBox55"},
-     {Bands("Label82")}, &codes::C4Page},
-    {"TabSheet6", "C5", "Label34", {"ComboBox24", "ComboBox22", "ComboBox23", "ComboBox20"},
-     {{{"Label35", Rs::Value}, {"Label39", Rs::Tol}}}, &codes::C5Page},
-    {"TabSheet10", "D1", "Label58", {"ComboBox35", "ComboBox36", "ComboBox37"},
-     {Bands("Label57")}, &codes::D1Page},
-    {"TabSheet9", "D2", "Label55", {"ComboBox34", "ComboBox33", "ComboBox32", "ComboBox29"},
-     {Bands("Label56")}, &codes::D2Page},
-    {"TabSheet3", "D3", "Label13",
-     {"ComboBox11", "ComboBox12", "ComboBox13", "ComboBox14", "ComboBox15"}, {Bands("Label12")},
+    {"TabSheet14",
+     "C4",
+     "Label83",
+     {"ComboBox52", "ComboBox53", "ComboBox54", "ComboBox55"},
+     {Bands("Label82")},
+     &codes::C4Page},
+    {"TabSheet6",
+     "C5",
+     "Label34",
+     {"ComboBox24", "ComboBox22", "ComboBox23", "ComboBox20"},
+     {{{"Label35", Rs::Value}, {"Label39", Rs::Tol}}},
+     &codes::C5Page},
+    {"TabSheet10",
+     "D1",
+     "Label58",
+     {"ComboBox35", "ComboBox36", "ComboBox37"},
+     {Bands("Label57")},
+     &codes::D1Page},
+    {"TabSheet9",
+     "D2",
+     "Label55",
+     {"ComboBox34", "ComboBox33", "ComboBox32", "ComboBox29"},
+     {Bands("Label56")},
+     &codes::D2Page},
+    {"TabSheet3",
+     "D3",
+     "Label13",
+     {"ComboBox11", "ComboBox12", "ComboBox13", "ComboBox14", "ComboBox15"},
+     {Bands("Label12")},
      &codes::D3Page},
-    {"TabSheet4", "L", "Label8", {"ComboBox16", "ComboBox17", "ComboBox18", "ComboBox19"},
-     {Bands("Label11")}, &codes::LPage},
+    {"TabSheet4",
+     "L",
+     "Label8",
+     {"ComboBox16", "ComboBox17", "ComboBox18", "ComboBox19"},
+     {Bands("Label11")},
+     &codes::LPage},
     {"TabSheet5", {}, {}, {}, {}, nullptr},
 }};
 
 // The resource string of each ColourNames entry.
 constexpr std::array<Rs, codes::ColourCount> ColourNameStrings{
-    Rs::Black, Rs::Brown,  Rs::Red,  Rs::Orange,   Rs::Yellow, Rs::Green,  Rs::Blue, Rs::Viola,
-    Rs::Gray,  Rs::White, Rs::Silver, Rs::Gold, Rs::NoColour, Rs::NoBand, Rs::Pink,
+    Rs::Black, Rs::Brown, Rs::Red,    Rs::Orange, Rs::Yellow,   Rs::Green,  Rs::Blue, Rs::Viola,
+    Rs::Gray,  Rs::White, Rs::Silver, Rs::Gold,   Rs::NoColour, Rs::NoBand, Rs::Pink,
 };
 
 struct Picture {
@@ -88,21 +139,41 @@ struct Picture {
 };
 
 constexpr std::array<Picture, 13> Pictures{{
-    {"Image4", ":/pictures/r1.svg"},  {"Image5", ":/pictures/r2.svg"},
-    {"Image6", ":/pictures/r3.svg"},  {"Image7", ":/pictures/r4.svg"},
-    {"Image14", ":/pictures/c1.svg"}, {"Image8", ":/pictures/c2.svg"},
-    {"Image15", ":/pictures/c3.svg"}, {"Image16", ":/pictures/c4.svg"},
-    {"Image9", ":/pictures/c5.svg"},  {"Image10", ":/pictures/d1.svg"},
-    {"Image11", ":/pictures/d2.svg"}, {"Image12", ":/pictures/d3.svg"},
+    {"Image4", ":/pictures/r1.svg"},
+    {"Image5", ":/pictures/r2.svg"},
+    {"Image6", ":/pictures/r3.svg"},
+    {"Image7", ":/pictures/r4.svg"},
+    {"Image14", ":/pictures/c1.svg"},
+    {"Image8", ":/pictures/c2.svg"},
+    {"Image15", ":/pictures/c3.svg"},
+    {"Image16", ":/pictures/c4.svg"},
+    {"Image9", ":/pictures/c5.svg"},
+    {"Image10", ":/pictures/d1.svg"},
+    {"Image11", ":/pictures/d2.svg"},
+    {"Image12", ":/pictures/d3.svg"},
     {"Image13", ":/pictures/l.svg"},
 }};
 
 constexpr auto WindowCaption = "Tavrix v0.4";
 
-QString Text(Rs id) { return QString::fromStdString(ResourceText(id)); }
+QString Text(Rs id) {
+    return QString::fromStdString(ResourceText(id));
+}
 
-template <typename Widget> Widget *Find(const QWidget *parent, std::string_view name)
-{
+// Shows the text whole: in the given font, or a smaller size of it where
+// that would cut the text at the label's edge.
+void ShowFitted(QLabel *label, const QString &text, QFont font) {
+    constexpr qreal SmallestPointSize = 6;
+    if (font.pointSizeF() > 0)
+        while (font.pointSizeF() > SmallestPointSize &&
+               QFontMetrics(font).horizontalAdvance(text) > label->width())
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+    if (label->font() != font)
+        label->setFont(font);
+    label->setText(text);
+}
+
+template <typename Widget> Widget *Find(const QWidget *parent, std::string_view name) {
     return parent->findChild<Widget *>(QLatin1StringView(name.data(), qsizetype(name.size())));
 }
 
@@ -110,14 +181,16 @@ template <typename Widget> Widget *Find(const QWidget *parent, std::string_view 
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
-    , ui(std::make_unique<Ui::TForm1>())
-{
+    , ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(size());
     setWindowIcon(resources::ApplicationIcon());
+    // Tab goes from the tabs to the page, not through the tab row's arrows.
+    for (auto *arrow : ui->PageControl1->tabBar()->findChildren<QToolButton *>())
+        arrow->setFocusPolicy(Qt::NoFocus);
     for (const auto &[box, svg] : Pictures)
         resources::ShowPicture(Find<QLabel>(this, box), QString::fromLatin1(svg));
     resources::ShowIcon(ui->Image1);
@@ -142,16 +215,14 @@ TForm1::TForm1(QWidget *parent)
     Form1 = this;
 }
 
-TForm1::~TForm1()
-{
+TForm1::~TForm1() {
     if (Form1 == this)
         Form1 = nullptr;
 }
 
-void TForm1::Form1Create()
-{
+void TForm1::Form1Create() {
     setWindowTitle(QLatin1StringView(WindowCaption));
-    ui->Label16->setText(QLatin1StringView(WindowCaption));
+    ShowFitted(ui->Label16, QLatin1StringView(WindowCaption), ui->Label16->font());
 
     std::array<QString, codes::ColourCount> ColourNames;
     for (std::size_t i = 0; i < ColourNames.size(); ++i)
@@ -186,14 +257,11 @@ void TForm1::Form1Create()
     Decode();
 
     ui->PageControl1->setTabText(ui->PageControl1->indexOf(ui->TabSheet5), Text(Rs::About));
-    ui->Label17->setText(Text(Rs::WhatIs));
+    ShowFitted(ui->Label17, Text(Rs::WhatIs), ui->Label17->font());
     ui->Label31->setText(Text(Rs::Licence));
-    ui->Label16->adjustSize();
-    ui->Label17->adjustSize();
 }
 
-void TForm1::Decode()
-{
+void TForm1::Decode() {
     codes::DecodeRun run; // Value and ResultText of this run only
     const int index = ui->PageControl1->currentIndex();
     if (index < 0 || std::size_t(index) >= pages.size())
@@ -206,20 +274,25 @@ void TForm1::Decode()
         selections[band] = page.boxes[band]->currentIndex();
     const std::string line =
         page.code->decode(run, codes::BandSelection(selections.data(), page.boxes.size()));
-    page.resultLabel->setText(QString::fromStdString(line));
+    ShowFitted(page.resultLabel, QString::fromStdString(line), font());
     emit decoded(index);
 }
 
-void TForm1::Button1Click() { Decode(); }
+void TForm1::Button1Click() {
+    Decode();
+}
 
-void TForm1::Button2Click() { QCoreApplication::quit(); }
+void TForm1::Button2Click() {
+    QCoreApplication::quit();
+}
 
-void TForm1::PageControl1Change() { Decode(); }
+void TForm1::PageControl1Change() {
+    Decode();
+}
 
 // Enter and Escape act as the default and cancel buttons from anywhere in the
 // window; a focused button takes Enter itself, an open list keeps both.
-void TForm1::keyPressEvent(QKeyEvent *event)
-{
+void TForm1::keyPressEvent(QKeyEvent *event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -233,8 +306,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void TForm1::showEvent(QShowEvent *event)
-{
+void TForm1::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     if (!shownBefore) {
         shownBefore = true;

@@ -20,19 +20,21 @@ struct Page {
 const Page R1{"R1", 0, "Label36", {"ComboBox28", "ComboBox27", "ComboBox25"}};
 const Page R2{"R2", 1, "Label46", {"ComboBox31", "ComboBox30", "ComboBox26", "ComboBox21"}};
 const Page R3{"R3", 2, "Label7", {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5"}};
-const Page R4{"R4", 3, "Label41",
+const Page R4{"R4",
+              3,
+              "Label41",
               {"ComboBox42", "ComboBox41", "ComboBox40", "ComboBox39", "ComboBox38", "ComboBox43"}};
 const Page C1{"C1", 4, "Label76", {"ComboBox47", "ComboBox46", "ComboBox45"}};
-const Page C2{"C2", 5, "Label10",
-              {"ComboBox6", "ComboBox7", "ComboBox8", "ComboBox9", "ComboBox10"}};
-const Page C3{"C3", 6, "Label81",
-              {"ComboBox51", "ComboBox50", "ComboBox49", "ComboBox48", "ComboBox44"}};
+const Page C2{
+    "C2", 5, "Label10", {"ComboBox6", "ComboBox7", "ComboBox8", "ComboBox9", "ComboBox10"}};
+const Page C3{
+    "C3", 6, "Label81", {"ComboBox51", "ComboBox50", "ComboBox49", "ComboBox48", "ComboBox44"}};
 const Page C4{"C4", 7, "Label83", {"ComboBox52", "ComboBox53", "ComboBox54", "ComboBox55"}};
 const Page C5{"C5", 8, "Label34", {"ComboBox24", "ComboBox22", "ComboBox23", "ComboBox20"}};
 const Page D1{"D1", 9, "Label58", {"ComboBox35", "ComboBox36", "ComboBox37"}};
 const Page D2{"D2", 10, "Label55", {"ComboBox34", "ComboBox33", "ComboBox32", "ComboBox29"}};
-const Page D3{"D3", 11, "Label13",
-              {"ComboBox11", "ComboBox12", "ComboBox13", "ComboBox14", "ComboBox15"}};
+const Page D3{
+    "D3", 11, "Label13", {"ComboBox11", "ComboBox12", "ComboBox13", "ComboBox14", "ComboBox15"}};
 const Page L{"L", 12, "Label8", {"ComboBox16", "ComboBox17", "ComboBox18", "ComboBox19"}};
 
 const Page *const AllPages[] = {&R1, &R2, &R3, &R4, &C1, &C2, &C3, &C4, &C5, &D1, &D2, &D3, &L};
@@ -48,7 +50,7 @@ struct Start {
 const QStringList Digits{"black", "brown", "red",   "orange", "yellow",
                          "green", "blue",  "viola", "gray",   "white"};
 const QStringList SilverGoldDigits = QStringList{"silver", "gold"} + Digits;
-const QStringList ResistorTolerance{"silver", "gold",  "brown", "red",
+const QStringList ResistorTolerance{"silver", "gold", "brown", "red",
                                     "green",  "blue", "viola", "gray"};
 const QStringList C1Multiplier{"black", "brown", "red", "orange", "yellow", "gray", "white"};
 const QStringList Numerals{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
@@ -56,7 +58,10 @@ const QStringList Suffix = Digits.mid(1) + QStringList{"no band"};
 
 const Start Starts[] = {
     {&R1, "  0.10 ohm +/- 20 %", {1, 0, 0}, {Digits, Digits, SilverGoldDigits}},
-    {&R2, "  0.10 ohm +/- 10%", {1, 0, 0, 0}, {Digits, Digits, SilverGoldDigits, ResistorTolerance}},
+    {&R2,
+     "  0.10 ohm +/- 10%",
+     {1, 0, 0, 0},
+     {Digits, Digits, SilverGoldDigits, ResistorTolerance}},
     {&R3,
      "  1.00 ohm +/- 10%",
      {1, 0, 0, 0, 0},
@@ -64,23 +69,31 @@ const Start Starts[] = {
     {&R4,
      "  1.00 ohm +/- 10% 100ppm",
      {1, 0, 0, 0, 0, 0},
-     {Digits, Digits, Digits, SilverGoldDigits, ResistorTolerance,
+     {Digits,
+      Digits,
+      Digits,
+      SilverGoldDigits,
+      ResistorTolerance,
       {"brown", "red", "orange", "yellow"}}},
     {&C1, " 10.00 pF", {0, 1, 0}, {C1Multiplier, Digits, Digits}},
     {&C2,
      " 10.00 pF 2% TC: 0",
      {0, 1, 0, 0, 0},
-     {Digits + QStringList{"no band", "silver"}, Digits, Digits, C1Multiplier,
+     {Digits + QStringList{"no band", "silver"},
+      Digits,
+      Digits,
+      C1Multiplier,
       {"black", "brown", "red", "orange", "green", "gray", "white"}}},
     {&C3,
      "  0.10 pF 20% 2000V",
      {1, 0, 0, 0, 0},
-     {Digits, Digits, SilverGoldDigits, SilverGoldDigits.mid(0, 11),
-      QStringList{"gold"} + Digits}},
+     {Digits, Digits, SilverGoldDigits, SilverGoldDigits.mid(0, 11), QStringList{"gold"} + Digits}},
     {&C4,
      " 10.00 uF 10V",
      {1, 0, 0, 0},
-     {Digits, Digits, {"black", "brown", "red", "gray", "white"},
+     {Digits,
+      Digits,
+      {"black", "brown", "red", "gray", "white"},
       {"black", "yellow", "green", "blue", "gray", "white", "pink"}}},
     {&C5,
      "  0.00 pF +/- 0.25 pF",
@@ -111,9 +124,9 @@ const Case Cases[] = {
     {"R2 orange orange green gray", &R2, {3, 3, 7, 7}, "  3.30 Mohm +/- 0.05%"},
     {"R3 red red black black brown", &R3, {2, 2, 0, 2, 2}, "220.00 ohm +/- 1%"},
     {"R3 first digit black", &R3, {0, 4, 7, 2, 2}, " 47.00 ohm +/- 1%"},
-    {"R4 brown black black red brown brown", &R4, {1, 0, 0, 4, 2, 0},
-     " 10.00 kohm +/- 1% 100ppm"},
+    {"R4 brown black black red brown brown", &R4, {1, 0, 0, 4, 2, 0}, " 10.00 kohm +/- 1% 100ppm"},
     {"R4 last items", &R4, {9, 9, 9, 11, 7, 3}, "999.00 Gohm +/- 0.05% 25ppm"},
+    {"R4 widest line", &R4, {1, 0, 0, 9, 7, 0}, "1000.00 Mohm +/- 0.05% 100ppm"},
 };
 
 } // namespace
@@ -124,30 +137,26 @@ class TestPages : public QObject {
 private slots:
     void initTestCase() { tavrix::frmmain::InitializeModule(); }
 
-    void init()
-    {
+    void init() {
         form = std::make_unique<TForm1>();
         driver = std::make_unique<WindowDriver>(*form);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         driver.reset();
         form.reset();
     }
 
-    void showsItsLineWhenTurnedTo_data()
-    {
+    void showsItsLineWhenTurnedTo_data() {
         QTest::addColumn<int>("start");
         for (std::size_t i = 0; i < std::size(Starts); ++i)
             QTest::newRow(Starts[i].page->tab) << int(i);
     }
 
     // Lists, initial selections and the line of the initial selections.
-    void showsItsLineWhenTurnedTo()
-    {
+    void showsItsLineWhenTurnedTo() {
         QFETCH(int, start);
         const Start &expected = Starts[start];
         const Page &page = *expected.page;
@@ -166,8 +175,7 @@ private slots:
         }
     }
 
-    void decodesOnOkOrEnter_data()
-    {
+    void decodesOnOkOrEnter_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<bool>("byEnter");
         for (std::size_t i = 0; i < std::size(Cases); ++i) {
@@ -176,8 +184,7 @@ private slots:
         }
     }
 
-    void decodesOnOkOrEnter()
-    {
+    void decodesOnOkOrEnter() {
         QFETCH(int, row);
         QFETCH(bool, byEnter);
         const Case &c = Cases[row];
@@ -190,17 +197,18 @@ private slots:
         else
             driver->clickOk();
         QCOMPARE(driver->text(c.page->resultLabel), c.line);
+        auto *label = driver->find<QLabel>(c.page->resultLabel);
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
+                 "the line is shown whole");
     }
 
-    void bandBoxesTakeTheFocusInBandOrder_data()
-    {
+    void bandBoxesTakeTheFocusInBandOrder_data() {
         QTest::addColumn<int>("page");
         for (std::size_t i = 0; i < std::size(AllPages); ++i)
             QTest::newRow(AllPages[i]->tab) << int(i);
     }
 
-    void bandBoxesTakeTheFocusInBandOrder()
-    {
+    void bandBoxesTakeTheFocusInBandOrder() {
         QFETCH(int, page);
         const Page &p = *AllPages[page];
         driver->turnTo(p.index);

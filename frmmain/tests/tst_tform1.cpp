@@ -19,8 +19,7 @@ const char *const ResultLabels[] = {"Label36", "Label46", "Label7",  "Label41", 
                                     "Label10", "Label81", "Label83", "Label34", "Label58",
                                     "Label55", "Label13", "Label8"};
 
-QStringList ResultLines(const WindowDriver &driver)
-{
+QStringList ResultLines(const WindowDriver &driver) {
     QStringList lines;
     for (const char *label : ResultLabels)
         lines.append(driver.text(label));
@@ -28,8 +27,7 @@ QStringList ResultLines(const WindowDriver &driver)
 }
 
 // Runs the event loop until the window ends it; a second means it did not.
-int RunUntilQuit(const std::function<void()> &action)
-{
+int RunUntilQuit(const std::function<void()> &action) {
     QTimer::singleShot(0, action);
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     return QApplication::exec();
@@ -43,22 +41,19 @@ class TestTForm1 : public QObject {
 private slots:
     void initTestCase() { tavrix::frmmain::InitializeModule(); }
 
-    void init()
-    {
+    void init() {
         form = std::make_unique<TForm1>();
         driver = std::make_unique<WindowDriver>(*form);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         driver.reset();
         form.reset();
     }
 
-    void startsOnAboutWithFocusOnOk()
-    {
+    void startsOnAboutWithFocusOnOk() {
         QCOMPARE(driver->pageControl()->currentIndex(), AboutPage);
         QCOMPARE(driver->pageControl()->currentWidget()->objectName(), "TabSheet5");
         QCOMPARE(QApplication::focusWidget(), driver->find("Button1"));
@@ -69,25 +64,25 @@ private slots:
             QVERIFY2(line.isEmpty(), "no page is decoded before it is shown");
     }
 
-    void hasFourteenTabsInOrder()
-    {
+    void hasFourteenTabsInOrder() {
         const QStringList expected{"R1", "R2", "R3", "R4", "C1", "C2", "C3",
                                    "C4", "C5", "D1", "D2", "D3", "L",  "About"};
-        const QStringList sheets{"TabSheet8",  "TabSheet7", "TabSheet1",  "TabSheet11", "TabSheet12",
-                                 "TabSheet2",  "TabSheet13", "TabSheet14", "TabSheet6", "TabSheet10",
-                                 "TabSheet9",  "TabSheet3", "TabSheet4",  "TabSheet5"};
+        const QStringList sheets{"TabSheet8",  "TabSheet7",  "TabSheet1",  "TabSheet11",
+                                 "TabSheet12", "TabSheet2",  "TabSheet13", "TabSheet14",
+                                 "TabSheet6",  "TabSheet10", "TabSheet9",  "TabSheet3",
+                                 "TabSheet4",  "TabSheet5"};
         QTabWidget *pages = driver->pageControl();
         QCOMPARE(pages->count(), expected.size());
         for (int i = 0; i < pages->count(); ++i) {
             QCOMPARE(pages->tabText(i), expected[i]);
             QCOMPARE(pages->widget(i)->objectName(), sheets[i]);
+            driver->turnTo(i); // a page is laid out when it comes to the front
             QCOMPARE(pages->widget(i)->size(), QSize(196, 314));
         }
         QVERIFY(pages->usesScrollButtons());
     }
 
-    void isFixedSizeWithoutMaximise()
-    {
+    void isFixedSizeWithoutMaximise() {
         QCOMPARE(form->size(), QSize(222, 395));
         QCOMPARE(form->minimumSize(), QSize(222, 395));
         QCOMPARE(form->maximumSize(), QSize(222, 395));
@@ -99,8 +94,7 @@ private slots:
         QCOMPARE(driver->find("Button2")->geometry(), QRect(112, 360, 75, 25));
     }
 
-    void windowTabOrderIsPagesThenOkThenClose()
-    {
+    void windowTabOrderIsPagesThenOkThenClose() {
         QStringList order;
         QWidget *widget = driver->pageControl();
         do {
@@ -111,20 +105,18 @@ private slots:
         QCOMPARE(order, QStringList({"PageControl1", "Button1", "Button2"}));
     }
 
-    void enterPressesOkWhileABandBoxHasTheFocus()
-    {
+    void enterPressesOkWhileABandBoxHasTheFocus() {
         driver->turnTo(R2Page);
         const QString before = driver->text("Label46");
         QComboBox *multiplier = driver->box("ComboBox26");
-        driver->choose(multiplier, 4);
+        driver->choose(multiplier, 3);
         QCOMPARE(driver->text("Label46"), before);
         QCOMPARE(QApplication::focusWidget(), multiplier);
         driver->pressEnter();
         QCOMPARE(driver->text("Label46"), "100.00 ohm +/- 10%");
     }
 
-    void okOnAboutChangesNothing()
-    {
+    void okOnAboutChangesNothing() {
         QSignalSpy decoded(form.get(), &TForm1::decoded);
         const QStringList before = ResultLines(*driver);
         driver->clickOk();
@@ -133,8 +125,7 @@ private slots:
         QCOMPARE(ResultLines(*driver), before);
     }
 
-    void pageChangeDecodesOnce()
-    {
+    void pageChangeDecodesOnce() {
         QSignalSpy decoded(form.get(), &TForm1::decoded);
         driver->turnTo(R2Page);
         QCOMPARE(decoded.count(), 1);
@@ -142,8 +133,7 @@ private slots:
         QCOMPARE(driver->text("Label46"), "  0.10 ohm +/- 10%");
     }
 
-    void turningBackDecodesTheNewChoice()
-    {
+    void turningBackDecodesTheNewChoice() {
         driver->turnTo(R2Page);
         driver->choose(driver->box("ComboBox31"), 4);
         driver->choose(driver->box("ComboBox30"), 7);
@@ -155,8 +145,7 @@ private slots:
         QCOMPARE(driver->text("Label46"), "  4.70 kohm +/- 5%");
     }
 
-    void choosingAloneChangesNothing()
-    {
+    void choosingAloneChangesNothing() {
         driver->turnTo(R2Page);
         QSignalSpy decoded(form.get(), &TForm1::decoded);
         driver->choose(driver->box("ComboBox31"), 9);
@@ -164,8 +153,7 @@ private slots:
         QCOMPARE(driver->text("Label46"), "  0.10 ohm +/- 10%");
     }
 
-    void endsWithStatusZero_data()
-    {
+    void endsWithStatusZero_data() {
         QTest::addColumn<int>("route");
         QTest::newRow("Escape on a band box") << 0;
         QTest::newRow("Close button") << 1;
@@ -173,8 +161,7 @@ private slots:
         QTest::newRow("Enter on focused Close") << 3;
     }
 
-    void endsWithStatusZero()
-    {
+    void endsWithStatusZero() {
         QFETCH(int, route);
         const int status = RunUntilQuit([&] {
             switch (route) {

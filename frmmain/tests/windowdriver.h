@@ -19,12 +19,9 @@ namespace tavrix::test {
 class WindowDriver {
 public:
     explicit WindowDriver(frmmain::TForm1 &form)
-        : form(form)
-    {
-    }
+        : form(form) {}
 
-    template <typename Widget = QWidget> Widget *find(const char *name) const
-    {
+    template <typename Widget = QWidget> Widget *find(const char *name) const {
         auto *widget = form.findChild<Widget *>(QLatin1StringView(name));
         if (!widget)
             qFatal("no widget %s", name);
@@ -36,8 +33,7 @@ public:
     QString text(const char *label) const { return find<QLabel>(label)->text(); }
 
     // Clicks the page's tab, first scrolling the tab row until it shows.
-    void turnTo(int pageIndex) const
-    {
+    void turnTo(int pageIndex) const {
         QTabBar *bar = pageControl()->tabBar();
         for (int tries = 0; tries < 2 * bar->count(); ++tries) {
             const QRect tab = bar->tabRect(pageIndex);
@@ -51,8 +47,7 @@ public:
     }
 
     // Picks an item with the keyboard: Home, then Down until it is selected.
-    void choose(QComboBox *box, int index) const
-    {
+    void choose(QComboBox *box, int index) const {
         box->setFocus(Qt::TabFocusReason);
         QTest::keyClick(box, Qt::Key_Home);
         for (int i = 0; i < index; ++i)
@@ -60,8 +55,7 @@ public:
         QCOMPARE_EQ(box->currentIndex(), index);
     }
 
-    void choose(std::span<const char *const> boxes, std::span<const int> indices) const
-    {
+    void choose(std::span<const char *const> boxes, std::span<const int> indices) const {
         for (std::size_t i = 0; i < indices.size(); ++i)
             choose(box(boxes[i]), indices[i]);
     }
@@ -73,14 +67,12 @@ public:
     void pressEscape() const { QTest::keyClick(focused(), Qt::Key_Escape); }
 
 private:
-    QWidget *focused() const
-    {
+    QWidget *focused() const {
         QWidget *widget = form.focusWidget();
         return widget ? widget : &form;
     }
 
-    static QRect visibleTabArea(QTabBar *bar)
-    {
+    static QRect visibleTabArea(QTabBar *bar) {
         QRect area = bar->rect();
         for (auto *button : bar->findChildren<QToolButton *>())
             if (button->isVisible())
@@ -88,8 +80,7 @@ private:
         return area;
     }
 
-    static QToolButton *scrollButton(QTabBar *bar, Qt::ArrowType arrow)
-    {
+    static QToolButton *scrollButton(QTabBar *bar, Qt::ArrowType arrow) {
         for (auto *button : bar->findChildren<QToolButton *>())
             if (button->arrowType() == arrow)
                 return button;
