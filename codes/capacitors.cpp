@@ -27,10 +27,6 @@ long double ApplyPowerMultiplier(long double value, int position) {
     }
 }
 
-long double TwoDigits(int first, int second) {
-    return first * 10 + second;
-}
-
 constexpr std::array<const char *, 12> C2TempCoefficients{
     "0", "-30", "-75", "-150", "-220", "-330", "-470", "-750", "+30", "+120", "+500", "+100"};
 constexpr std::array<Colour, 12> C2CoefficientColours{Black, Brown, Red,  Orange, Yellow, Green,
@@ -80,12 +76,12 @@ std::string FormatCapacitance(long double value, std::span<const UnitStep> steps
 }
 
 std::string DecodeC1(DecodeRun &, BandSelection bands) {
-    const long double picofarads = ApplyPowerMultiplier(TwoDigits(bands[1], bands[2]), bands[0]);
+    const long double picofarads = ApplyPowerMultiplier(DigitNumber(bands.subspan(1, 2)), bands[0]);
     return FormatCapacitance(picofarads, NanoSteps, StepBoundary::Strict);
 }
 
 std::string DecodeC2(DecodeRun &, BandSelection bands) {
-    const long double picofarads = ApplyPowerMultiplier(TwoDigits(bands[1], bands[2]), bands[3]);
+    const long double picofarads = ApplyPowerMultiplier(DigitNumber(bands.subspan(1, 2)), bands[3]);
     const auto &tolerances = picofarads > 10 ? C2TolerancesAbove10pF : C2TolerancesUpTo10pF;
     return FormatCapacitance(picofarads, NanoSteps, StepBoundary::Strict) + " " +
            tolerances[bands[4]] + "% TC: " + C2TempCoefficients[bands[0]];
@@ -93,13 +89,13 @@ std::string DecodeC2(DecodeRun &, BandSelection bands) {
 
 std::string DecodeC3(DecodeRun &, BandSelection bands) {
     const long double picofarads =
-        ApplySilverGoldMultiplier(TwoDigits(bands[0], bands[1]), bands[2]);
+        ApplySilverGoldMultiplier(DigitNumber(bands.subspan(0, 2)), bands[2]);
     return FormatCapacitance(picofarads, PicoToMilliSteps, StepBoundary::Strict) + " " +
            C3Tolerances[bands[3]] + "% " + C3Voltages[bands[4]] + "V";
 }
 
 std::string DecodeC4(DecodeRun &, BandSelection bands) {
-    long double microfarads = TwoDigits(bands[0], bands[1]);
+    long double microfarads = DigitNumber(bands.subspan(0, 2));
     const int position = bands[2];
     const std::uint8_t number = C4Multipliers[position];
     microfarads = position > 2 ? microfarads / number : microfarads * number;
@@ -108,7 +104,7 @@ std::string DecodeC4(DecodeRun &, BandSelection bands) {
 }
 
 std::string DecodeC5(DecodeRun &, BandSelection bands) {
-    const long double picofarads = TwoDigits(bands[0], bands[1]) * PowerOfTen(bands[2]);
+    const long double picofarads = DigitNumber(bands.subspan(0, 2)) * PowerOfTen(bands[2]);
     return FormatCapacitance(picofarads, PicoToMilliSteps, StepBoundary::Inclusive) + " " +
            C5Tolerances[bands[3]];
 }

@@ -4,6 +4,13 @@
 
 namespace tavrix::codes {
 
+long double DigitNumber(BandSelection digits) {
+    long double number = 0;
+    for (int digit : digits)
+        number = number * 10 + digit;
+    return number;
+}
+
 long double PowerOfTen(int exponent) {
     // Repeated multiplication by ten stays exact where pow() need not.
     long double power = 1;

@@ -54,6 +54,9 @@ struct PageCode {
     PageDecoder decode = nullptr;
 };
 
+// The number the digit bands spell, first band first.
+long double DigitNumber(BandSelection digits);
+
 // 10^exponent, exact for 0 <= exponent <= 19.
 long double PowerOfTen(int exponent);
 
@@ -68,7 +71,7 @@ struct UnitStep {
 enum class StepBoundary { Strict, Inclusive };
 
 // Two decimals after a full stop, right-aligned in at least six characters,
-// never cut; independent of the C and C++ locales.
+// never cut; independent of the C and C++ locales. For values below 10^40.
 std::string FormatNumber(long double value);
 
 // The value in the first step (largest first) it exceeds, or reaches when

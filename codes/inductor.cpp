@@ -25,8 +25,7 @@ constexpr std::array LBands{
 std::string DecodeL(DecodeRun &run, BandSelection bands) {
     run.Value = 0;
     run.ResultText.clear();
-    run.Value = 10 * bands[0] + bands[1];
-    run.Value = ApplySilverGoldMultiplier(run.Value, bands[2]); // microhenries
+    run.Value = ApplySilverGoldMultiplier(DigitNumber(bands.first(2)), bands[2]); // microhenries
     run.ResultText = FormatWithUnit(run.Value, InductanceSteps, StepBoundary::Strict) + " +/- " +
                      InductorTolerances[bands[3]] + "%";
     return run.ResultText;

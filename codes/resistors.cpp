@@ -37,9 +37,7 @@ constexpr std::array R4Bands{FirstDigit, Digit, Digit, Multiplier, Tolerance, Co
 void Resistance(DecodeRun &run, BandSelection digits, int multiplier) {
     run.Value = 0;
     run.ResultText.clear();
-    for (int digit : digits)
-        run.Value = run.Value * 10 + digit;
-    run.Value = ApplySilverGoldMultiplier(run.Value, multiplier);
+    run.Value = ApplySilverGoldMultiplier(DigitNumber(digits), multiplier);
 }
 
 } // namespace
