@@ -127,6 +127,21 @@ const Case Cases[] = {
     {"R4 brown black black red brown brown", &R4, {1, 0, 0, 4, 2, 0}, " 10.00 kohm +/- 1% 100ppm"},
     {"R4 last items", &R4, {9, 9, 9, 11, 7, 3}, "999.00 Gohm +/- 0.05% 25ppm"},
     {"R4 widest line", &R4, {1, 0, 0, 9, 7, 0}, "1000.00 Mohm +/- 0.05% 100ppm"},
+    {"C1 red red red", &C1, {2, 2, 2}, "  2.20 nF"},
+    {"C1 largest", &C1, {4, 9, 9}, "990.00 nF"},
+    {"C2 11 pF takes the large table", &C2, {0, 1, 1, 0, 0}, " 11.00 pF 20% TC: 0"},
+    {"C2 silver white white yellow white", &C2, {11, 9, 9, 4, 6}, "990.00 nF 10% TC: +100"},
+    {"C3 red black green gray green", &C3, {2, 0, 7, 10, 6}, "  2.00 uF 9% 600V"},
+    {"C4 exactly 1000 uF", &C4, {1, 0, 2, 0}, "  1.00 mF 10V"},
+    {"C4 yellow viola white yellow", &C4, {4, 7, 4, 1}, "  4.70 uF 6.3V"},
+    {"C5 105 Z", &C5, {1, 0, 5, 7}, "  1.00 uF -20% +80%"},
+    {"C5 999 G", &C5, {9, 9, 9, 3}, " 99.00 mF +/- 2%"},
+    {"D1 1N34A", &D1, {3, 4, 0}, "1N34A"},
+    {"D2 white suffix", &D2, {9, 9, 9, 8}, "1N999J"},
+    {"D3 1N4148", &D3, {4, 1, 4, 8, 9}, "1N4148"},
+    {"D3 all black", &D3, {0, 0, 0, 0, 9}, "1N0000"},
+    {"L largest", &L, {9, 9, 6, 0}, "990.00 mH +/- 20%"},
+    {"L yellow viola gold, gold tolerance", &L, {4, 7, 1, 2}, "  4.70 uH +/- 5%"},
 };
 
 } // namespace
