@@ -5,8 +5,7 @@
 
 #include <QApplication>
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     tavrix::frmmain::InitializeModule();
     int status = 0;
     {

@@ -10,8 +10,7 @@
 
 #include <cstdio>
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     tavrix::frmmain::InitializeModule();
     QApplication application(argc, argv);
     if (argc != 2) {
@@ -28,7 +27,8 @@ int main(int argc, char *argv[])
     for (int index = 0; index < pages->count(); ++index) {
         pages->setCurrentIndex(index);
         QApplication::processEvents();
-        const QString file = folder.filePath(QStringLiteral("page-%1.png").arg(pages->tabText(index)));
+        const QString file =
+            folder.filePath(QStringLiteral("page-%1.png").arg(pages->tabText(index)));
         if (!form.grab().save(file, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 1;
