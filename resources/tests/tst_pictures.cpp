@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -134,6 +136,37 @@ private slots:
                              Distance(sharp.pixel(x, y), smooth.pixel(x, y)) > 64;
         QVERIFY2(differing > 40, qPrintable(QString::number(differing)));
         QVERIFY(CountHardEdges(sharp) > CountHardEdges(smooth));
+    }
+
+    void redrawnOnScreenOfOtherScale() {
+        QWidget window;
+        window.resize(200, 100);
+        QLabel picture(&window);
+        picture.resize(168, 62);
+        QLabel icon(&window);
+        icon.setScaledContents(true);
+        icon.setGeometry(0, 62, 34, 35);
+        ShowPicture(&picture, PicturePaths.first());
+        ShowIcon(&icon);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const qreal before = picture.devicePixelRatioF();
+        QCOMPARE(picture.pixmap().devicePixelRatio(), before);
+
+        QScreen *other = nullptr;
+        for (QScreen *screen : QGuiApplication::screens())
+            if (screen->devicePixelRatio() != before)
+                other = screen;
+        if (!other)
+            QSKIP("needs two screens of different scales");
+        window.windowHandle()->setScreen(other);
+        window.move(other->geometry().topLeft() + QPoint(50, 50));
+        const qreal after = other->devicePixelRatio();
+        QTRY_COMPARE(picture.devicePixelRatioF(), after);
+        window.repaint();
+        QTRY_COMPARE(picture.pixmap().devicePixelRatio(), after);
+        QCOMPARE(picture.pixmap().size(), (QSizeF(PictureSize) * after).toSize());
+        QTRY_COMPARE(icon.pixmap().size(), (QSizeF(34, 35) * after).toSize());
     }
 
     void iconIsOpaqueAtEverySize() {
