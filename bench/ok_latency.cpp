@@ -1,0 +1,170 @@
+// Time from pressing OK to the result label being painted and flushed, on
+// every decoding page, beside a bare label's setText and repaint. Presses
+// alternate between two selections of the first band, so the text changes
+// each time; the two windows take turns, so drift touches both alike.
+#include "frmmain/frmmain.h"
+#include "frmmain/tform1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int Presses = 400;
+constexpr int WarmUpPresses = 20;
+
+// Each decoding page in page-index order: its tab, first band box and result label.
+struct PageNames {
+    std::string_view tab, firstBox, resultLabel;
+};
+constexpr std::array<PageNames, 13> Pages{{
+    {"R1", "ComboBox28", "Label36"},
+    {"R2", "ComboBox31", "Label46"},
+    {"R3", "ComboBox1", "Label7"},
+    {"R4", "ComboBox42", "Label41"},
+    {"C1", "ComboBox47", "Label76"},
+    {"C2", "ComboBox6", "Label10"},
+    {"C3", "ComboBox51", "Label81"},
+    {"C4", "ComboBox52", "Label83"},
+    {"C5", "ComboBox24", "Label34"},
+    {"D1", "ComboBox35", "Label58"},
+    {"D2", "ComboBox34", "Label55"},
+    {"D3", "ComboBox11", "Label13"},
+    {"L", "ComboBox16", "Label8"},
+}};
+
+// Notes each paint event of one widget.
+class PaintProbe final : public QObject {
+public:
+    explicit PaintProbe(QWidget *widget)
+        : QObject(widget) {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+    bool painted = false;
+};
+
+// Everything pending, the repaints of the untimed set-up included.
+void Settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Runs the action, then the event loop until probe's widget has painted:
+// its paint and the backing-store flush run in the same event. Negative if
+// nothing was painted within a second.
+double TimeToPaint(const std::function<void()> &action, PaintProbe &probe) {
+    probe.painted = false;
+    const Clock::time_point start = Clock::now();
+    action();
+    while (!probe.painted) {
+        QCoreApplication::processEvents();
+        if (Clock::now() - start > std::chrono::seconds(1))
+            return -1;
+    }
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Figures {
+    double median, p90, worst;
+    int missed;
+};
+
+Figures Summarise(std::vector<double> ms) {
+    const auto missed = int(std::count_if(ms.begin(), ms.end(), [](double v) { return v < 0; }));
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.back(), missed};
+}
+
+template <typename Widget> Widget *Find(const QWidget *parent, std::string_view name) {
+    return parent->findChild<Widget *>(QLatin1StringView(name.data(), qsizetype(name.size())));
+}
+
+void WaitExposed(QWidget &window) {
+    window.show();
+    while (!window.windowHandle() || !window.windowHandle()->isExposed())
+        QCoreApplication::processEvents();
+    Settle();
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    tavrix::frmmain::InitializeModule();
+    QApplication application(argc, argv);
+
+    QWidget baseWindow;
+    baseWindow.setFixedSize(222, 395);
+    QLabel baseLabel(&baseWindow);
+    baseLabel.setGeometry(16, 12, 172, 14);
+    PaintProbe baseProbe(&baseLabel);
+    const std::array<QString, 2> baseTexts{QStringLiteral("  4.70 kohm +/- 5%"),
+                                           QStringLiteral("  5.70 kohm +/- 5%")};
+    WaitExposed(baseWindow);
+
+    tavrix::frmmain::TForm1 form;
+    WaitExposed(form);
+    auto *tabs = Find<QTabWidget>(&form, "PageControl1");
+    auto *ok = Find<QPushButton>(&form, "Button1");
+
+    std::vector<double> baseMs;
+    std::printf("| page | median (ms) | 90th percentile (ms) | worst (ms) |\n|---|---|---|---|\n");
+    bool complete = true;
+    for (std::size_t index = 0; index < Pages.size(); ++index) {
+        const PageNames &names = Pages[index];
+        tabs->setCurrentIndex(int(index));
+        auto *box = Find<QComboBox>(&form, names.firstBox);
+        auto *label = Find<QLabel>(&form, names.resultLabel);
+        PaintProbe probe(label);
+        const std::array<int, 2> selections{box->currentIndex(),
+                                            (box->currentIndex() + 1) % box->count()};
+        Settle();
+        std::vector<double> ms;
+        for (int press = -WarmUpPresses; press < Presses; ++press) {
+            const std::size_t turn = std::size_t(press + WarmUpPresses) % 2;
+            box->setCurrentIndex(selections[turn]);
+            Settle();
+            const QString before = label->text();
+            const double pageMs = TimeToPaint([ok] { ok->click(); }, probe);
+            if (label->text() == before)
+                complete = false;
+            Settle();
+            const double baseSample =
+                TimeToPaint([&] { baseLabel.setText(baseTexts[turn]); }, baseProbe);
+            Settle();
+            if (press >= 0) {
+                ms.push_back(pageMs);
+                baseMs.push_back(baseSample);
+            }
+        }
+        const Figures f = Summarise(ms);
+        complete = complete && f.missed == 0;
+        std::printf("| %s | %.3f | %.3f | %.3f |\n", names.tab.data(), f.median, f.p90, f.worst);
+    }
+    const Figures base = Summarise(baseMs);
+    std::printf("| baseline setText | %.3f | %.3f | %.3f |\n", base.median, base.p90, base.worst);
+    if (!complete || base.missed) {
+        std::fprintf(stderr, "some press changed no text or painted nothing\n");
+        return 1;
+    }
+    return 0;
+}
