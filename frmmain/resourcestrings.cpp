@@ -13,7 +13,7 @@ i18n::ResourceString Rstr(const char *id, const char *englishDefault) {
     return {id, englishDefault, englishDefault};
 }
 
-std::array<i18n::ResourceString, 22> strings{{
+std::array<i18n::ResourceString, 33> strings{{
     Rstr("frmmain.bands", N_("Bands")),
     Rstr("frmmain.black", N_("black")),
     Rstr("frmmain.blue", N_("blue")),
@@ -36,6 +36,18 @@ std::array<i18n::ResourceString, 22> strings{{
     Rstr("frmmain.tol", N_("tolerance")),
     Rstr("frmmain.value", N_("number code")),
     Rstr("frmmain.licence", N_("Free software under the MIT licence.")),
+    // TRANSLATORS: accessible name of a band list: %1 is its band number, %2 what it means.
+    Rstr("frmmain.bandname", N_("Band %1: %2")),
+    Rstr("frmmain.digit1", N_("first digit")),
+    Rstr("frmmain.digit2", N_("second digit")),
+    Rstr("frmmain.digit3", N_("third digit")),
+    Rstr("frmmain.digit4", N_("fourth digit")),
+    Rstr("frmmain.multiplier", N_("multiplier")),
+    Rstr("frmmain.tempco", N_("temperature coefficient")),
+    Rstr("frmmain.voltage", N_("working voltage")),
+    Rstr("frmmain.suffix", N_("suffix letter")),
+    Rstr("frmmain.power", N_("power of ten")),
+    Rstr("frmmain.letter", N_("tolerance letter")),
 }};
 
 } // namespace

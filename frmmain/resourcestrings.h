@@ -31,6 +31,17 @@ enum class Rs {
     Tol,
     Value,
     Licence,
+    BandName,
+    FirstDigit,
+    SecondDigit,
+    ThirdDigit,
+    FourthDigit,
+    Multiplier,
+    TempCoefficient,
+    WorkingVoltage,
+    SuffixLetter,
+    PowerOfTen,
+    ToleranceLetter,
 };
 
 // All of them, for the catalogue pass.

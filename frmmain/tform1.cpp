@@ -7,7 +7,9 @@
 #include "codes/resistors.h"
 #include "resources/pictures.h"
 #include "resourcestrings.h"
+#include "swatches.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -31,14 +33,20 @@ struct Caption {
     Rs text;
 };
 
+// A band box and what its band means, for its accessible name.
+struct Band {
+    std::string_view box;
+    Rs meaning;
+};
+
 // One row per page, in page-index order: the key of Decode.
 struct PageRow {
-    std::string_view sheet;
     std::string_view tabCaption;
     std::string_view resultLabel;
-    std::array<std::string_view, 6> boxes; // in band order
+    std::array<Band, 6> bands; // in band order
     std::array<Caption, 2> captions;
     const codes::PageCode *code;
+    bool numberedBands; // C5's boxes are printed digits, not bands
 };
 
 constexpr Caption Bands(std::string_view label) {
@@ -46,85 +54,127 @@ constexpr Caption Bands(std::string_view label) {
 }
 
 constexpr std::array<PageRow, 14> DispatchTable{{
-    {"TabSheet8",
-     "R1",
+    {"R1",
      "Label36",
-     {"ComboBox28", "ComboBox27", "ComboBox25"},
+     {{{"ComboBox28", Rs::FirstDigit},
+       {"ComboBox27", Rs::SecondDigit},
+       {"ComboBox25", Rs::Multiplier}}},
      {Bands("Label40")},
-     &codes::R1Page},
-    {"TabSheet7",
-     "R2",
+     &codes::R1Page,
+     true},
+    {"R2",
      "Label46",
-     {"ComboBox31", "ComboBox30", "ComboBox26", "ComboBox21"},
+     {{{"ComboBox31", Rs::FirstDigit},
+       {"ComboBox30", Rs::SecondDigit},
+       {"ComboBox26", Rs::Multiplier},
+       {"ComboBox21", Rs::Tol}}},
      {Bands("Label47")},
-     &codes::R2Page},
-    {"TabSheet1",
-     "R3",
+     &codes::R2Page,
+     true},
+    {"R3",
      "Label7",
-     {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5"},
+     {{{"ComboBox1", Rs::FirstDigit},
+       {"ComboBox2", Rs::SecondDigit},
+       {"ComboBox3", Rs::ThirdDigit},
+       {"ComboBox4", Rs::Multiplier},
+       {"ComboBox5", Rs::Tol}}},
      {Bands("Label6")},
-     &codes::R3Page},
-    {"TabSheet11",
-     "R4",
+     &codes::R3Page,
+     true},
+    {"R4",
      "Label41",
-     {"ComboBox42", "ComboBox41", "ComboBox40", "ComboBox39", "ComboBox38", "ComboBox43"},
+     {{{"ComboBox42", Rs::FirstDigit},
+       {"ComboBox41", Rs::SecondDigit},
+       {"ComboBox40", Rs::ThirdDigit},
+       {"ComboBox39", Rs::Multiplier},
+       {"ComboBox38", Rs::Tol},
+       {"ComboBox43", Rs::TempCoefficient}}},
      {Bands("Label62")},
-     &codes::R4Page},
-    {"TabSheet12",
-     "C1",
+     &codes::R4Page,
+     true},
+    {"C1",
      "Label76",
-     {"ComboBox47", "ComboBox46", "ComboBox45"},
+     {{{"ComboBox47", Rs::Multiplier},
+       {"ComboBox46", Rs::FirstDigit},
+       {"ComboBox45", Rs::SecondDigit}}},
      {Bands("Label70")},
-     &codes::C1Page},
-    {"TabSheet2",
-     "C2",
+     &codes::C1Page,
+     true},
+    {"C2",
      "Label10",
-     {"ComboBox6", "ComboBox7", "ComboBox8", "ComboBox9", "ComboBox10"},
+     {{{"ComboBox6", Rs::TempCoefficient},
+       {"ComboBox7", Rs::FirstDigit},
+       {"ComboBox8", Rs::SecondDigit},
+       {"ComboBox9", Rs::Multiplier},
+       {"ComboBox10", Rs::Tol}}},
      {Bands("Label9")},
-     &codes::C2Page},
-    {"TabSheet13",
-     "C3",
+     &codes::C2Page,
+     true},
+    {"C3",
      "Label81",
-     {"ComboBox51", "ComboBox50", "ComboBox49", "ComboBox48", "ComboBox44"},
+     {{{"ComboBox51", Rs::FirstDigit},
+       {"ComboBox50", Rs::SecondDigit},
+       {"ComboBox49", Rs::Multiplier},
+       {"ComboBox48", Rs::Tol},
+       {"ComboBox44", Rs::WorkingVoltage}}},
      {Bands("Label71")},
-     &codes::C3Page},
-    {"TabSheet14",
-     "C4",
+     &codes::C3Page,
+     true},
+    {"C4",
      "Label83",
-     {"ComboBox52", "ComboBox53", "ComboBox54", "ComboBox55"},
+     {{{"ComboBox52", Rs::FirstDigit},
+       {"ComboBox53", Rs::SecondDigit},
+       {"ComboBox54", Rs::Multiplier},
+       {"ComboBox55", Rs::WorkingVoltage}}},
      {Bands("Label82")},
-     &codes::C4Page},
-    {"TabSheet6",
-     "C5",
+     &codes::C4Page,
+     true},
+    {"C5",
      "Label34",
-     {"ComboBox24", "ComboBox22", "ComboBox23", "ComboBox20"},
+     {{{"ComboBox24", Rs::FirstDigit},
+       {"ComboBox22", Rs::SecondDigit},
+       {"ComboBox23", Rs::PowerOfTen},
+       {"ComboBox20", Rs::ToleranceLetter}}},
      {{{"Label35", Rs::Value}, {"Label39", Rs::Tol}}},
-     &codes::C5Page},
-    {"TabSheet10",
-     "D1",
+     &codes::C5Page,
+     false},
+    {"D1",
      "Label58",
-     {"ComboBox35", "ComboBox36", "ComboBox37"},
+     {{{"ComboBox35", Rs::FirstDigit},
+       {"ComboBox36", Rs::SecondDigit},
+       {"ComboBox37", Rs::SuffixLetter}}},
      {Bands("Label57")},
-     &codes::D1Page},
-    {"TabSheet9",
-     "D2",
+     &codes::D1Page,
+     true},
+    {"D2",
      "Label55",
-     {"ComboBox34", "ComboBox33", "ComboBox32", "ComboBox29"},
+     {{{"ComboBox34", Rs::FirstDigit},
+       {"ComboBox33", Rs::SecondDigit},
+       {"ComboBox32", Rs::ThirdDigit},
+       {"ComboBox29", Rs::SuffixLetter}}},
      {Bands("Label56")},
-     &codes::D2Page},
-    {"TabSheet3",
-     "D3",
+     &codes::D2Page,
+     true},
+    {"D3",
      "Label13",
-     {"ComboBox11", "ComboBox12", "ComboBox13", "ComboBox14", "ComboBox15"},
+     {{{"ComboBox11", Rs::FirstDigit},
+       {"ComboBox12", Rs::SecondDigit},
+       {"ComboBox13", Rs::ThirdDigit},
+       {"ComboBox14", Rs::FourthDigit},
+       {"ComboBox15", Rs::SuffixLetter}}},
      {Bands("Label12")},
-     &codes::D3Page},
-    {"TabSheet4",
-     "L",
+     &codes::D3Page,
+     true},
+    {"L",
      "Label8",
-     {"ComboBox16", "ComboBox17", "ComboBox18", "ComboBox19"},
+     {{{"ComboBox16", Rs::FirstDigit},
+       {"ComboBox17", Rs::SecondDigit},
+       {"ComboBox18", Rs::Multiplier},
+       {"ComboBox19", Rs::Tol}}},
      {Bands("Label11")},
-     &codes::LPage},
-    {"TabSheet5", {}, {}, {}, {}, nullptr},
+     &codes::LPage,
+     true},
+    {{}, {}, {}, {}, nullptr, false}, // About
 }};
 
 // The resource string of each ColourNames entry.
@@ -173,6 +223,23 @@ void ShowFitted(QLabel *label, const QString &text, QFont font) {
     label->setText(text);
 }
 
+// Tells screen readers that the label says something new.
+void Announce(QLabel *label) {
+    QAccessibleEvent event(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+// Names a band box for screen readers. Some platforms name a list by its
+// current item and take the name from its label instead, so the band
+// number beside it carries the name too.
+void Describe(QComboBox *box, const QString &name) {
+    box->setAccessibleName(name);
+    box->setAccessibleDescription(name);
+    for (auto *label : box->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (label->buddy() == box)
+            label->setAccessibleName(name);
+}
+
 template <typename Widget> Widget *Find(const QWidget *parent, std::string_view name) {
     return parent->findChild<Widget *>(QLatin1StringView(name.data(), qsizetype(name.size())));
 }
@@ -197,9 +264,14 @@ TForm1::TForm1(QWidget *parent)
 
     for (const PageRow &row : DispatchTable) {
         DecodingPage page{row.code, {}, Find<QLabel>(this, row.resultLabel)};
+        if (page.resultLabel) {
+            // Selectable and copyable, without becoming a stop in the Tab order.
+            page.resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            page.resultLabel->setFocusPolicy(Qt::ClickFocus);
+        }
         if (row.code)
             for (std::size_t band = 0; band < row.code->bands.size(); ++band)
-                page.boxes.push_back(Find<QComboBox>(this, row.boxes[band]));
+                page.boxes.push_back(Find<QComboBox>(this, row.bands[band].box));
         pages.push_back(std::move(page));
     }
 
@@ -227,6 +299,8 @@ void TForm1::Form1Create() {
     std::array<QString, codes::ColourCount> ColourNames;
     for (std::size_t i = 0; i < ColourNames.size(); ++i)
         ColourNames[i] = Text(ColourNameStrings[i]);
+    const auto swatches = MakeSwatches();
+    const QString bandName = Text(Rs::BandName);
 
     ui->Button2->setText(Text(Rs::CloseW));
 
@@ -234,7 +308,7 @@ void TForm1::Form1Create() {
         const PageRow &row = DispatchTable[index];
         if (!row.code)
             continue;
-        ui->PageControl1->setTabText(int(index), QString::fromLatin1(row.tabCaption));
+        ui->PageControl1->setTabText(int(index), QLatin1StringView(row.tabCaption));
         for (const auto &[label, text] : row.captions)
             if (!label.empty()) {
                 QLabel *caption = Find<QLabel>(this, label);
@@ -242,14 +316,14 @@ void TForm1::Form1Create() {
                 caption->adjustSize();
             }
         for (std::size_t band = 0; band < row.code->bands.size(); ++band) {
+            QComboBox *box = pages[index].boxes[band];
+            const QString meaning = Text(row.bands[band].meaning);
+            Describe(box, row.numberedBands ? bandName.arg(band + 1).arg(meaning) : meaning);
             const codes::BandList &list = row.code->bands[band];
             if (list.items.empty())
                 continue; // the form's own items
-            QStringList items;
             for (Colour colour : list.items)
-                items.append(ColourNames[colour]);
-            QComboBox *box = pages[index].boxes[band];
-            box->addItems(items);
+                box->addItem(swatches[colour], ColourNames[colour]);
             box->setCurrentIndex(list.initialSelection);
         }
     }
@@ -275,6 +349,7 @@ void TForm1::Decode() {
     const std::string line =
         page.code->decode(run, codes::BandSelection(selections.data(), page.boxes.size()));
     ShowFitted(page.resultLabel, QString::fromStdString(line), font());
+    Announce(page.resultLabel);
     emit decoded(index);
 }
 

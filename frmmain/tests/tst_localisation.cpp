@@ -79,6 +79,7 @@ private slots:
         QCOMPARE(english.value("ComboBox31[2]"), "red");
         QCOMPARE(english.value("tab0"), "R1");
         QCOMPARE(english.value("line0"), "  0.10 ohm +/- 20 %");
+        QCOMPARE(english.value("ComboBox26.name"), "Band 3: multiplier");
     }
 
     void hungarianLocaleReadsTheHungarianCatalogue() {
@@ -92,6 +93,8 @@ private slots:
         QCOMPARE(texts.value("Label35"), "számkód");
         QCOMPARE(texts.value("Label39"), "tűrés");
         QCOMPARE(texts.value("Label17"), "Színkód-dekódoló");
+        QCOMPARE(texts.value("ComboBox26.name"), "3. sáv: szorzó");
+        QCOMPARE(texts.value("ComboBox23.name"), "tíz hatványa");
         ExpectUntranslatable(texts, english);
     }
 

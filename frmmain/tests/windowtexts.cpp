@@ -31,9 +31,11 @@ int main(int argc, char *argv[]) {
     for (auto *button : form.findChildren<QAbstractButton *>())
         if (!button->objectName().isEmpty())
             Print(button->objectName(), button->text());
-    for (auto *box : form.findChildren<QComboBox *>())
+    for (auto *box : form.findChildren<QComboBox *>()) {
+        Print(box->objectName() + QStringLiteral(".name"), box->accessibleName());
         for (int i = 0; i < box->count(); ++i)
             Print(QStringLiteral("%1[%2]").arg(box->objectName()).arg(i), box->itemText(i));
+    }
     auto *pages = form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
     for (int i = 0; i < pages->count(); ++i)
         Print(QStringLiteral("tab%1").arg(i), pages->tabText(i));
