@@ -12,6 +12,8 @@ int main(int argc, char *argv[]) {
         QApplication application(argc, argv);
         tavrix::frmmain::TForm1 form;
         QApplication::setApplicationName(QStringLiteral("Tavrix"));
+        // Lets the desktop match the window to its menu entry and icon.
+        QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tavrix"));
         form.show();
         status = QApplication::exec();
         tavrix::frmmain::FinalizeModule();

@@ -1,0 +1,83 @@
+// The window rendered at screen scales 1, 1.5 and 2: the same layout, and
+// drawn for the scale rather than enlarged from scale 1.
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Renders every page at the scale into the folder; returns the page's image.
+QImage Render(const QTemporaryDir &folder, const QString &scale, const QString &page) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    const QString output = folder.filePath(scale);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TAVRIX_SCREENSHOTS), {output});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        qFatal("rendering failed: %s", process.readAllStandardError().constData());
+    return QImage(output + QStringLiteral("/page-%1.png").arg(page))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// How much fine detail the image holds: the sum of neighbouring differences.
+qint64 Detail(const QImage &image) {
+    qint64 sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 1; x < image.width(); ++x)
+            sum += std::abs(qGray(image.pixel(x, y)) - qGray(image.pixel(x - 1, y)));
+    return sum;
+}
+
+} // namespace
+
+class TestScale : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keepsItsLayout_data() {
+        QTest::addColumn<QString>("scale");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1") << "1" << QSize(222, 395);
+        QTest::newRow("1.5") << "1.5" << QSize(333, 593);
+        QTest::newRow("2") << "2" << QSize(444, 790);
+    }
+
+    void keepsItsLayout() {
+        QFETCH(QString, scale);
+        QFETCH(QSize, size);
+        QTemporaryDir folder;
+        for (const char *page : {"R1", "C5", "About"}) {
+            const QImage image = Render(folder, scale, QString::fromLatin1(page));
+            QVERIFY(qAbs(image.width() - size.width()) <= 1);
+            QVERIFY(qAbs(image.height() - size.height()) <= 1);
+        }
+    }
+
+    // At scale 2 the text, pictures, icon and samples are drawn anew: more
+    // fine detail than the scale-1 image enlarged twice.
+    void isSharpAtScaleTwo_data() {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("R1") << "R1";
+        QTest::newRow("C2") << "C2";
+        QTest::newRow("About") << "About";
+    }
+
+    void isSharpAtScaleTwo() {
+        QFETCH(QString, page);
+        QTemporaryDir folder;
+        const QImage one = Render(folder, QStringLiteral("1"), page);
+        const QImage two = Render(folder, QStringLiteral("2"), page);
+        const QImage enlarged =
+            one.scaled(two.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY2(
+            Detail(two) > Detail(enlarged) * 1.2,
+            qPrintable(QStringLiteral("%1 against %2").arg(Detail(two)).arg(Detail(enlarged))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScale)
+#include "tst_scale.moc"
