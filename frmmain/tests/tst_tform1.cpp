@@ -94,6 +94,53 @@ private slots:
         QCOMPARE(driver->find("Button2")->geometry(), QRect(112, 360, 75, 25));
     }
 
+    void opensCentredOnTheDesktop() {
+        const QRect desktop = form->screen()->availableGeometry();
+        QVERIFY((form->geometry().center() - desktop.center()).manhattanLength() <= 2);
+    }
+
+    void aboutPageReadsNameDescriptionLicenceAndContacts() {
+        auto *name = driver->find<QLabel>("Label16");
+        auto *description = driver->find<QLabel>("Label17");
+        QCOMPARE(name->text(), "Tavrix v0.4");
+        QCOMPARE(description->text(), "Colour code decoder");
+        QVERIFY(name->font().bold());
+        QVERIFY(description->font().bold());
+        QVERIFY(driver->text("Label30").startsWith("Copyright"));
+        QCOMPARE(driver->text("Label37"), "E-mail:");
+        QCOMPARE(driver->text("Label38"), "Web:");
+        for (const char *address : {"Label32", "Label33"}) {
+            auto *label = driver->find<QLabel>(address);
+            QVERIFY(label->text().contains("example.org"));
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::blue));
+            QVERIFY(!label->font().bold());
+        }
+        // The licence line wraps at 170 pixels and shows three lines at most.
+        auto *licence = driver->find<QLabel>("Label31");
+        QCOMPARE(licence->text(), "Free software under the MIT licence.");
+        QVERIFY(licence->wordWrap());
+        QCOMPARE(licence->width(), 170);
+        QVERIFY(licence->height() <= 3 * QFontMetrics(licence->font()).lineSpacing());
+        QVERIFY(licence->heightForWidth(170) > QFontMetrics(licence->font()).lineSpacing());
+        // The icon, stretched to its box.
+        auto *icon = driver->find<QLabel>("Image1");
+        QCOMPARE(icon->geometry(), QRect(12, 17, 34, 35));
+        QCOMPARE(icon->pixmap().deviceIndependentSize(), QSizeF(34, 35));
+        QVERIFY(!form->windowIcon().isNull());
+    }
+
+    void everyPictureBoxHoldsItsPicture() {
+        const char *const boxes[] = {"Image4",  "Image5",  "Image6",  "Image7", "Image14",
+                                     "Image8",  "Image15", "Image16", "Image9", "Image10",
+                                     "Image11", "Image12", "Image13"};
+        for (const char *name : boxes) {
+            auto *box = driver->find<QLabel>(name);
+            QCOMPARE(box->pixmap().deviceIndependentSize(), QSizeF(160, 40));
+            QCOMPARE(box->size(), QSize(168, 62));
+            QCOMPARE(box->alignment(), Qt::AlignCenter);
+        }
+    }
+
     void windowTabOrderIsPagesThenOkThenClose() {
         QStringList order;
         QWidget *widget = driver->pageControl();
