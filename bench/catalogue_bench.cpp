@@ -1,7 +1,8 @@
 // The start-up catalogue pass beside glibc's gettext on the same texts and
 // files:
-//   bench-catalogue write-po COUNT FILE.po    the generated catalogue's source
-//   bench-catalogue SHIPPED.mo GENERATED.mo COUNT WORKDIR
+//   bench-catalogue write-po COUNT FILE.po       the generated catalogue's source
+//   bench-catalogue shipped DOR_HU.mo WORKDIR       the program's own texts
+//   bench-catalogue generated FILE.mo COUNT WORKDIR every generated text
 // A pass loads the catalogue and looks up every text. glibc keeps a loaded
 // catalogue for good, so each of its passes binds a domain of its own (a
 // symbolic link to the same file) to load it afresh.
@@ -99,9 +100,31 @@ void Reset(Texts &texts) {
         s.current = s.englishDefault;
 }
 
-// Passes over one catalogue, the two readers taking turns; then single
-// lookups in the loaded catalogue.
+// Single lookups in a loaded catalogue first, while glibc's cache of found
+// translations is small; then passes, the two readers taking turns.
 bool Compare(const char *name, const fs::path &mo, Texts &texts, int passes, GlibcDomains &glibc) {
+    tavrix::i18n::Catalogue catalogue;
+    catalogue.Load(mo.string());
+    const std::string warmDomain = glibc.Next();
+    GlibcPass(warmDomain, texts); // loaded before the lookups are timed
+    const double lookups = std::max(200'000.0, double(texts.strings.size()));
+    const int rounds = int(lookups / double(texts.strings.size()));
+    const double perRound = double(rounds) * double(texts.strings.size());
+    std::size_t sink = 0;
+    const double oursLookup = TimeMs([&] {
+                                  for (int r = 0; r < rounds; ++r)
+                                      for (const auto &s : texts.strings)
+                                          sink += catalogue.Lookup(s.englishDefault).size();
+                              }) /
+                              perRound;
+    const double theirsLookup = TimeMs([&] {
+                                    for (int r = 0; r < rounds; ++r)
+                                        for (const auto &s : texts.strings)
+                                            sink +=
+                                                dgettext(warmDomain.c_str(), s.englishDefault)[0];
+                                }) /
+                                perRound;
+
     std::vector<double> ours, theirs;
     int oursTranslated = 0, theirsTranslated = 0;
     for (int pass = 0; pass < passes; ++pass) {
@@ -113,25 +136,6 @@ bool Compare(const char *name, const fs::path &mo, Texts &texts, int passes, Gli
         theirs.push_back(TimeMs([&] { GlibcPass(domain, texts); }));
         theirsTranslated = Translated(texts);
     }
-
-    tavrix::i18n::Catalogue catalogue;
-    catalogue.Load(mo.string());
-    const std::string domain = glibc.Next();
-    GlibcPass(domain, texts); // loaded before the lookups are timed
-    const int rounds = std::max(1, 200'000 / int(texts.strings.size()));
-    std::size_t sink = 0;
-    const double oursLookup = TimeMs([&] {
-                                  for (int r = 0; r < rounds; ++r)
-                                      for (const auto &s : texts.strings)
-                                          sink += catalogue.Lookup(s.englishDefault).size();
-                              }) /
-                              (double(rounds) * double(texts.strings.size()));
-    const double theirsLookup = TimeMs([&] {
-                                    for (int r = 0; r < rounds; ++r)
-                                        for (const auto &s : texts.strings)
-                                            sink += dgettext(domain.c_str(), s.englishDefault)[0];
-                                }) /
-                                (double(rounds) * double(texts.strings.size()));
     std::printf("| %s | %zu | %.3f | %.3f | %.2f x | %.0f | %.0f | %.2f x |\n", name,
                 texts.strings.size(), Median(ours), Median(theirs), Median(ours) / Median(theirs),
                 oursLookup * 1e6, theirsLookup * 1e6, oursLookup / theirsLookup);
@@ -146,38 +150,46 @@ bool Compare(const char *name, const fs::path &mo, Texts &texts, int passes, Gli
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (argc == 4 && std::string(argv[1]) == "write-po")
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "write-po" && argc == 4)
         return WritePo(std::atoi(argv[2]), argv[3]) ? 0 : 1;
-    if (argc != 5) {
+    const bool shipped = mode == "shipped" && argc == 4;
+    if (!shipped && !(mode == "generated" && argc == 5)) {
         std::fprintf(stderr,
-                     "usage: %s write-po COUNT FILE.po | SHIPPED.mo GENERATED.mo COUNT WORKDIR\n",
+                     "usage: %s write-po COUNT FILE.po | shipped DOR_HU.mo WORKDIR | generated "
+                     "FILE.mo COUNT WORKDIR\n",
                      argv[0]);
         return 2;
     }
-    // glibc translates only under a locale other than C, in the language of LANGUAGE.
+    // glibc translates only under a locale other than C, in the language of
+    // LANGUAGE; the numbers printed stay in the C locale.
     setenv("LANGUAGE", "hu", 1);
-    if (!std::setlocale(LC_ALL, "hu_HU.UTF-8")) {
+    if (!std::setlocale(LC_MESSAGES, "hu_HU.UTF-8") || !std::setlocale(LC_CTYPE, "hu_HU.UTF-8")) {
         std::fprintf(stderr, "the locale hu_HU.UTF-8 is not generated on this machine\n");
         return 1;
     }
-    const fs::path workdir = argv[4];
+    const fs::path mo = argv[2];
+    const fs::path workdir = argv[argc - 1];
 
-    Texts shipped;
-    for (const auto &s : tavrix::frmmain::ResourceStrings())
-        shipped.strings.push_back({s.id, s.englishDefault, s.englishDefault});
-    Texts generated;
-    const int count = std::atoi(argv[3]);
+    Texts texts;
     std::vector<std::string> msgids;
-    for (int i = 1; i <= count; ++i)
-        msgids.push_back(GeneratedMsgid(i));
-    for (const std::string &msgid : msgids)
-        generated.strings.push_back({"", msgid.c_str(), msgid});
+    if (shipped) {
+        for (const auto &s : tavrix::frmmain::ResourceStrings())
+            texts.strings.push_back({s.id, s.englishDefault, s.englishDefault});
+    } else {
+        const int count = std::atoi(argv[3]);
+        for (int i = 1; i <= count; ++i)
+            msgids.push_back(GeneratedMsgid(i));
+        for (const std::string &msgid : msgids)
+            texts.strings.push_back({"", msgid.c_str(), msgid});
+    }
 
     std::printf("| catalogue | texts | pass, ours (ms) | pass, glibc (ms) | ratio | lookup, ours "
                 "(ns) | lookup, glibc (ns) | ratio |\n|---|---|---|---|---|---|---|---|\n");
-    GlibcDomains shippedDomains(workdir, "shipped", argv[1]);
-    GlibcDomains generatedDomains(workdir, "generated", argv[2]);
-    const bool agree = Compare("shipped dor_hu.mo", argv[1], shipped, 2000, shippedDomains) &&
-                       Compare("generated", argv[2], generated, 21, generatedDomains);
-    return agree ? 0 : 1;
+    GlibcDomains domains(workdir, mode, mo);
+    // glibc's cache of found translations keeps growing with every pass.
+    return Compare(shipped ? "shipped dor_hu.mo" : "generated", mo, texts, shipped ? 500 : 5,
+                   domains)
+               ? 0
+               : 1;
 }

@@ -140,13 +140,17 @@ int main(int argc, char *argv[]) {
         Settle();
         std::vector<double> ms;
         for (int press = -WarmUpPresses; press < Presses; ++press) {
-            const std::size_t turn = std::size_t(press + WarmUpPresses) % 2;
+            // The page shows the first selection already: begin with the other.
+            const std::size_t turn = std::size_t(press + WarmUpPresses + 1) % 2;
             box->setCurrentIndex(selections[turn]);
             Settle();
             const QString before = label->text();
             const double pageMs = TimeToPaint([ok] { ok->click(); }, probe);
-            if (label->text() == before)
+            if (label->text() == before) {
+                std::fprintf(stderr, "%.*s: the text did not change\n", int(names.tab.size()),
+                             names.tab.data());
                 complete = false;
+            }
             Settle();
             const double baseSample =
                 TimeToPaint([&] { baseLabel.setText(baseTexts[turn]); }, baseProbe);
@@ -158,7 +162,8 @@ int main(int argc, char *argv[]) {
         }
         const Figures f = Summarise(ms);
         complete = complete && f.missed == 0;
-        std::printf("| %s | %.3f | %.3f | %.3f |\n", names.tab.data(), f.median, f.p90, f.worst);
+        std::printf("| %.*s | %.3f | %.3f | %.3f |\n", int(names.tab.size()), names.tab.data(),
+                    f.median, f.p90, f.worst);
     }
     const Figures base = Summarise(baseMs);
     std::printf("| baseline setText | %.3f | %.3f | %.3f |\n", base.median, base.p90, base.worst);

@@ -13,6 +13,7 @@ int main(int argc, char *argv[]) {
         QApplication application(argc, argv);
         tavrix::frmmain::TForm1 form;
         QApplication::setApplicationName(QStringLiteral("Tavrix"));
+        QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tavrix"));
         tavrix::bench::QuitAfterFirstFrame(&form);
         form.show();
         status = QApplication::exec();
