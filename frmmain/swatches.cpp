@@ -1,13 +1,12 @@
 #include "swatches.h"
 
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 
 namespace tavrix::frmmain {
 namespace {
-
-using codes::Colour;
 
 // Top and bottom of each sample: flat colours, and a sheen for the metals so
 // that gold stands apart from yellow and silver from gray and white.
@@ -38,35 +37,61 @@ constexpr std::array<SwatchColour, codes::ColourCount> SwatchColours{{
 // Mid-gray shows against both light and dark list backgrounds.
 constexpr QRgb Outline = 0xff787878;
 
-QPixmap Paint(const SwatchColour &colour, int side) {
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(side / 16.0, side / 16.0);
-    const QRectF sample(1.5, 2.5, 13, 11);
-    QPen pen{QColor::fromRgb(Outline), 1};
-    if (colour.empty) {
-        pen.setStyle(Qt::DotLine);
-        painter.setBrush(Qt::NoBrush);
-    } else {
-        QLinearGradient sheen(sample.topLeft(), sample.bottomLeft());
-        sheen.setColorAt(0, QColor::fromRgb(colour.top));
-        sheen.setColorAt(1, QColor::fromRgb(colour.bottom));
-        painter.setBrush(sheen);
+// Paints the sample at whatever size and scale it is shown: sharp on every
+// screen, and nothing drawn before a list first shows it.
+class SwatchEngine final : public QIconEngine {
+public:
+    explicit SwatchEngine(const SwatchColour &colour)
+        : colour(colour) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / 16.0, rect.height() / 16.0);
+        const QRectF sample(1.5, 2.5, 13, 11);
+        QPen pen{QColor::fromRgb(Outline), 1};
+        if (colour.empty) {
+            pen.setStyle(Qt::DotLine);
+            painter->setBrush(Qt::NoBrush);
+        } else {
+            QLinearGradient sheen(sample.topLeft(), sample.bottomLeft());
+            sheen.setColorAt(0, QColor::fromRgb(colour.top));
+            sheen.setColorAt(1, QColor::fromRgb(colour.bottom));
+            painter->setBrush(sheen);
+        }
+        painter->setPen(pen);
+        painter->drawRoundedRect(sample, 2, 2);
+        painter->restore();
     }
-    painter.setPen(pen);
-    painter.drawRoundedRect(sample, 2, 2);
-    return pixmap;
-}
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        QPixmap pixmap(size * scale);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, pixmap.rect(), mode, state);
+        painter.end();
+        pixmap.setDevicePixelRatio(scale);
+        return pixmap;
+    }
+
+    QIconEngine *clone() const override { return new SwatchEngine(colour); }
+
+private:
+    SwatchColour colour;
+};
 
 } // namespace
 
 std::array<QIcon, codes::ColourCount> MakeSwatches() {
     std::array<QIcon, codes::ColourCount> swatches;
     for (std::size_t i = 0; i < swatches.size(); ++i)
-        for (int side : {16, 24, 32, 48})
-            swatches[i].addPixmap(Paint(SwatchColours[i], side));
+        swatches[i] = QIcon(new SwatchEngine(SwatchColours[i]));
     return swatches;
 }
 

@@ -10,7 +10,7 @@
 namespace tavrix::frmmain {
 
 // One sample per ColourNames entry; "no colour" and "no band" get an empty
-// frame. Drawn for 1x, 1.5x, 2x and 3x screens, so they stay sharp.
+// frame. Each is painted when shown, at the screen's scale.
 std::array<QIcon, codes::ColourCount> MakeSwatches();
 
 } // namespace tavrix::frmmain

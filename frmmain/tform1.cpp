@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyle>
 #include <QTabBar>
@@ -240,6 +241,29 @@ void Describe(QComboBox *box, const QString &name) {
             label->setAccessibleName(name);
 }
 
+// The pane's padding (2 at the top, 4 at the sides) gives each page its
+// 196 x 314 client area, and the tabs are 26 high. A style of the page
+// control's own, not a style sheet: a style sheet is inherited by every
+// control on the pages and repolishes them all, building each list's popup.
+class PageControlStyle final : public QProxyStyle {
+public:
+    QRect subElementRect(SubElement element, const QStyleOption *option,
+                         const QWidget *widget) const override {
+        if (element == SE_TabWidgetTabContents)
+            return QProxyStyle::subElementRect(SE_TabWidgetTabPane, option, widget)
+                .adjusted(4, 2, -4, 0);
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget) const override {
+        QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_TabBarTab)
+            result.setHeight(26);
+        return result;
+    }
+};
+
 template <typename Widget> Widget *Find(const QWidget *parent, std::string_view name) {
     return parent->findChild<Widget *>(QLatin1StringView(name.data(), qsizetype(name.size())));
 }
@@ -250,6 +274,10 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
+    auto *pageControlStyle = new PageControlStyle;
+    pageControlStyle->setParent(ui->PageControl1);
+    ui->PageControl1->setStyle(pageControlStyle);
+    ui->PageControl1->tabBar()->setStyle(pageControlStyle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -1,13 +1,13 @@
 #include "pictures.h"
 
 #include <QEvent>
+#include <QIconEngine>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtGlobal>
 
-#include <array>
 #include <utility>
 
 // Must stand outside every namespace: it declares the generated initialiser.
@@ -21,8 +21,10 @@ namespace {
 
 const QString IconPath = QStringLiteral(":/icon.svg");
 
-// Draws a box's SVG anew whenever the box would show it at another device pixel
-// ratio or size than it was drawn for, e.g. after a move to a screen of another scale.
+// Draws a box's SVG when the box is first painted, and anew whenever it would
+// show it at another device pixel ratio or size than it was drawn for, e.g.
+// after a move to a screen of another scale. Pictures of pages not yet shown
+// cost nothing at start-up.
 class Redrawer final : public QObject {
     Q_OBJECT
 
@@ -54,6 +56,38 @@ public:
     QSize size;
 };
 
+// Drawn now if the box is on screen, else at its first paint.
+// Draws the SVG at each size when first asked for it, so no size costs
+// anything before a window shows it, and every size is sharp.
+class SvgIconEngine final : public QIconEngine {
+public:
+    explicit SvgIconEngine(QString path)
+        : path(std::move(path)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override {
+        QSvgRenderer(path).render(painter, rect);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal scale) override {
+        return RenderSvg(path, size, scale);
+    }
+
+    // The sizes window decorations and task switchers ask for; larger ones
+    // come from the desktop's icon theme, and any size can still be drawn.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    }
+
+    QIconEngine *clone() const override { return new SvgIconEngine(path); }
+
+private:
+    QString path;
+};
+
 void Show(QLabel *box, const QString &path, QSize size) {
     auto *redrawer = box->findChild<Redrawer *>(QString(), Qt::FindDirectChildrenOnly);
     if (redrawer) {
@@ -62,7 +96,10 @@ void Show(QLabel *box, const QString &path, QSize size) {
     } else {
         redrawer = new Redrawer(box, path, size);
     }
-    redrawer->Draw(box, true);
+    if (box->isVisible())
+        redrawer->Draw(box, true);
+    else
+        box->clear();
 }
 
 } // namespace
@@ -94,12 +131,7 @@ void ShowPicture(QLabel *box, const QString &svgPath) {
 }
 
 QIcon ApplicationIcon() {
-    // Sizes for 16 and 32 pixel icons at the common scales, and the large ones.
-    constexpr std::array sizes{16, 20, 24, 32, 40, 48, 64, 96, 128, 256};
-    QIcon icon;
-    for (const int side : sizes)
-        icon.addPixmap(RenderSvg(IconPath, QSize(side, side), 1.0));
-    return icon;
+    return QIcon(new SvgIconEngine(IconPath));
 }
 
 void ShowIcon(QLabel *box) {

@@ -133,6 +133,10 @@ private slots:
         const char *const boxes[] = {"Image4",  "Image5",  "Image6",  "Image7", "Image14",
                                      "Image8",  "Image15", "Image16", "Image9", "Image10",
                                      "Image11", "Image12", "Image13"};
+        for (int page = 0; page < 13; ++page) {
+            driver->turnTo(page); // pictures are drawn when first shown
+            QApplication::processEvents();
+        }
         for (const char *name : boxes) {
             auto *box = driver->find<QLabel>(name);
             QCOMPARE(box->pixmap().deviceIndependentSize(), QSizeF(160, 40));

@@ -103,6 +103,7 @@ private slots:
         box.resize(168, 62);
         QCOMPARE(box.devicePixelRatioF(), ExpectedRatio());
         ShowPicture(&box, path);
+        box.grab(); // a hidden box is drawn when it is first painted
         const QPixmap shown = box.pixmap();
         QCOMPARE(shown.devicePixelRatio(), ExpectedRatio());
         QCOMPARE(shown.size(), (QSizeF(PictureSize) * ExpectedRatio()).toSize());
@@ -113,6 +114,7 @@ private slots:
         QLabel box;
         ShowPicture(&box, PicturePaths.first());
         ShowPicture(&box, PicturePaths.last());
+        box.grab();
         QCOMPARE(box.findChildren<QObject *>().size(), 1);
         QCOMPARE(Argb(box.pixmap()),
                  Argb(RenderSvg(PicturePaths.last(), PictureSize, box.devicePixelRatioF())));
@@ -151,7 +153,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const qreal before = picture.devicePixelRatioF();
-        QCOMPARE(picture.pixmap().devicePixelRatio(), before);
+        QTRY_COMPARE(picture.pixmap().devicePixelRatio(), before);
 
         QScreen *other = nullptr;
         for (QScreen *screen : QGuiApplication::screens())
@@ -174,8 +176,9 @@ private slots:
         QCOMPARE(renderer.defaultSize(), QSize(32, 32));
         const QIcon icon = ApplicationIcon();
         QVERIFY(!icon.isNull());
-        for (const int side : {16, 32, 48, 64, 128, 256}) {
+        for (const int side : {16, 32, 48, 64})
             QVERIFY(icon.availableSizes().contains(QSize(side, side)));
+        for (const int side : {16, 32, 48, 64, 128, 256}) {
             const QImage image = Argb(icon.pixmap(QSize(side, side), 1.0));
             QCOMPARE(image.size(), QSize(side, side));
             QCOMPARE(CountOpaque(image), side * side);
@@ -187,6 +190,7 @@ private slots:
         box.setScaledContents(true);
         box.setFixedSize(34, 35);
         ShowIcon(&box);
+        box.grab();
         const QPixmap shown = box.pixmap();
         QCOMPARE(shown.devicePixelRatio(), ExpectedRatio());
         QCOMPARE(shown.size(), (QSizeF(34, 35) * ExpectedRatio()).toSize());
