@@ -94,6 +94,7 @@ TEST(CatalogueBesideTheExecutable, IsApplied) {
         TranslationCase{"black", "black"}, // not in the catalogue
     };
     std::vector<ResourceString> strings;
+    strings.reserve(cases.size());
     for (const TranslationCase &c : cases)
         strings.push_back({c.english, c.english, c.english});
     ApplyCatalogue(path, strings);
