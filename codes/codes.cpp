@@ -1,6 +1,8 @@
 #include "codes.h"
 
+#include <algorithm>
 #include <charconv>
+#include <clocale>
 
 namespace tavrix::codes {
 
@@ -24,6 +26,11 @@ std::string FormatNumber(long double value) {
     char digits[64];
     const auto end =
         std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed, 2).ptr;
+#ifdef _WIN32
+    // MinGW-w64's libstdc++ formats long double through the C run-time's
+    // printf, which takes its decimal point from the C locale.
+    std::replace(std::begin(digits), end, *std::localeconv()->decimal_point, '.');
+#endif
     const std::size_t length = std::size_t(end - digits);
     std::string text(length < Field ? Field - length : 0, ' ');
     text.append(digits, length);

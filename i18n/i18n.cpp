@@ -7,7 +7,10 @@
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
+// MinGW-w64's libstdc++ defines it already.
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 #else
 #include <unistd.h>

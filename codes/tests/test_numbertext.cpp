@@ -63,13 +63,24 @@ TEST(SilverGoldMultiplier, DividesThenMultipliesByPowersOfTen) {
 }
 
 // Under a locale with a decimal comma the numbers keep their full stop.
+#ifdef _WIN32
+// The C run-time names its locales after Windows.
+constexpr const char *DecimalCommaLocaleName = "German_Germany.1252";
+#else
+constexpr const char *DecimalCommaLocaleName = "de_DE.UTF-8";
+#endif
+
 class DecimalCommaLocale : public testing::Test {
 protected:
     void SetUp() override {
         previousC = std::setlocale(LC_ALL, nullptr);
-        ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
-            << "the de_DE.UTF-8 locale is missing (tools/install-deps generates it)";
-        previousCpp = std::locale::global(std::locale("de_DE.UTF-8"));
+        ASSERT_NE(std::setlocale(LC_ALL, DecimalCommaLocaleName), nullptr)
+            << "the " << DecimalCommaLocaleName
+            << " locale is missing (tools/install-deps generates it)";
+#ifndef _WIN32
+        // libstdc++ for MinGW-w64 knows no named C++ locales, only "C".
+        previousCpp = std::locale::global(std::locale(DecimalCommaLocaleName));
+#endif
     }
     void TearDown() override {
         std::locale::global(previousCpp);
