@@ -69,7 +69,7 @@ public:
     }
 
     std::string Next() {
-        const std::string domain = stem + std::to_string(next++);
+        std::string domain = stem + std::to_string(next++);
         fs::create_symlink(mo, dir / "hu" / "LC_MESSAGES" / (domain + ".mo"));
         bindtextdomain(domain.c_str(), dir.c_str());
         return domain;

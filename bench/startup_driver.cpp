@@ -5,18 +5,16 @@
 // first-frame timestamp on the same clock.
 #include <spawn.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 

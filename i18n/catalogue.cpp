@@ -14,7 +14,7 @@ constexpr std::uint64_t kEntrySize = 8; // length and offset
 constexpr std::uint64_t kHashEntrySize = 4;
 // Far beyond any real catalogue of this program; keeps a stray huge file
 // from being read into memory at start-up.
-constexpr std::uint64_t kMaxFileSize = 64 * 1024 * 1024;
+constexpr std::uint64_t kMaxFileSize = std::uint64_t{64} * 1024 * 1024;
 
 // Header fields, by byte offset.
 enum Field : std::uint64_t {

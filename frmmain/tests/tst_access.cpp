@@ -73,8 +73,8 @@ private slots:
 
         // Drag across the whole line, then Ctrl+C.
         QTest::mousePress(label, Qt::LeftButton, {}, QPoint(1, label->height() / 2));
-        QMouseEvent drag(QEvent::MouseMove, QPointF(label->width() - 1, label->height() / 2),
-                         label->mapToGlobal(QPointF(label->width() - 1, label->height() / 2)),
+        QMouseEvent drag(QEvent::MouseMove, QPointF(label->width() - 1, label->height() / 2.0),
+                         label->mapToGlobal(QPointF(label->width() - 1, label->height() / 2.0)),
                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(label, &drag);
         QTest::mouseRelease(label, Qt::LeftButton, {},

@@ -50,7 +50,9 @@ public:
 
     std::uint64_t MsgidEntry(std::uint32_t i) const { return 28 + 8 * std::uint64_t{i}; }
     std::uint64_t TranslationEntry(std::uint32_t i) const { return MsgidEntry(count_ + i); }
-    std::uint64_t HashSlot(std::uint32_t i) const { return MsgidEntry(2 * count_) + 4 * i; }
+    std::uint64_t HashSlot(std::uint32_t i) const {
+        return MsgidEntry(2 * count_) + 4 * std::uint64_t{i};
+    }
     std::uint32_t hashSize() const { return hashSize_; }
 
     // The slot where msgid is, or would go, probing as a reader does.
