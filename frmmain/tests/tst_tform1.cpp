@@ -2,6 +2,7 @@
 #include "frmmain/frmmain.h"
 #include "windowdriver.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTimer>
@@ -165,6 +166,31 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), multiplier);
         driver->pressEnter();
         QCOMPARE(driver->text("Label46"), "100.00 ohm +/- 10%");
+    }
+
+    void anOpenListKeepsEnterAndEscape() {
+        driver->turnTo(R2Page);
+        QComboBox *box = driver->box("ComboBox31");
+        box->setFocus();
+        QSignalSpy decoded(form.get(), &TForm1::decoded);
+        QSignalSpy closed(driver->find<QPushButton>("Button2"), &QPushButton::clicked);
+        QWidget *list = box->view();
+
+        box->showPopup();
+        QTRY_VERIFY(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(box->currentIndex(), 2);
+
+        box->showPopup();
+        QTRY_VERIFY(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Escape);
+        QTRY_VERIFY(!list->isVisible());
+
+        QCOMPARE(decoded.count(), 0);
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(driver->text("Label46"), "  0.10 ohm +/- 10%");
     }
 
     void okOnAboutChangesNothing() {
