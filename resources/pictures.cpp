@@ -8,6 +8,8 @@
 #include <QSvgRenderer>
 #include <QtGlobal>
 
+#include <memory>
+#include <optional>
 #include <utility>
 
 // Must stand outside every namespace: it declares the generated initialiser.
@@ -21,95 +23,7 @@ namespace {
 
 const QString IconPath = QStringLiteral(":/icon.svg");
 
-// Draws a box's SVG when the box is first painted, and anew whenever it would
-// show it at another device pixel ratio or size than it was drawn for, e.g.
-// after a move to a screen of another scale. Pictures of pages not yet shown
-// cost nothing at start-up.
-class Redrawer final : public QObject {
-    Q_OBJECT
-
-public:
-    // An empty size means: fill the box's contents rectangle.
-    Redrawer(QLabel *box, QString path, QSize size)
-        : QObject(box)
-        , path(std::move(path))
-        , size(size) {
-        box->installEventFilter(this);
-    }
-
-    void Draw(QLabel *box, bool always) {
-        const QSize logical = size.isEmpty() ? box->contentsRect().size() : size;
-        const qreal dpr = box->devicePixelRatioF();
-        const QPixmap shown = box->pixmap();
-        if (!always && shown.devicePixelRatio() == dpr && shown.size() == logical * dpr)
-            return;
-        box->setPixmap(RenderSvg(path, logical, dpr));
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Paint || event->type() == QEvent::Resize)
-            Draw(static_cast<QLabel *>(watched), false);
-        return false;
-    }
-
-    QString path;
-    QSize size;
-};
-
-// Drawn now if the box is on screen, else at its first paint.
-// Draws the SVG at each size when first asked for it, so no size costs
-// anything before a window shows it, and every size is sharp.
-class SvgIconEngine final : public QIconEngine {
-public:
-    explicit SvgIconEngine(QString path)
-        : path(std::move(path)) {}
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override {
-        QSvgRenderer(path).render(painter, rect);
-    }
-
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-        return scaledPixmap(size, mode, state, 1);
-    }
-
-    QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal scale) override {
-        return RenderSvg(path, size, scale);
-    }
-
-    // The sizes window decorations and task switchers ask for; larger ones
-    // come from the desktop's icon theme, and any size can still be drawn.
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
-    }
-
-    QIconEngine *clone() const override { return new SvgIconEngine(path); }
-
-private:
-    QString path;
-};
-
-void Show(QLabel *box, const QString &path, QSize size) {
-    auto *redrawer = box->findChild<Redrawer *>(QString(), Qt::FindDirectChildrenOnly);
-    if (redrawer) {
-        redrawer->path = path;
-        redrawer->size = size;
-    } else {
-        redrawer = new Redrawer(box, path, size);
-    }
-    if (box->isVisible())
-        redrawer->Draw(box, true);
-    else
-        box->clear();
-}
-
-} // namespace
-
-void RegisterResources() {
-    InitPictures();
-}
-
-QPixmap RenderSvg(const QString &path, QSize logicalSize, qreal dpr) {
-    QSvgRenderer renderer(path);
+QPixmap Render(QSvgRenderer &renderer, QSize logicalSize, qreal dpr) {
     if (!renderer.isValid() || logicalSize.isEmpty() || dpr <= 0)
         return {};
     QImage image((QSizeF(logicalSize) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -124,10 +38,127 @@ QPixmap RenderSvg(const QString &path, QSize logicalSize, qreal dpr) {
     return QPixmap::fromImage(std::move(image));
 }
 
+// Draws a box's SVG when the box is first painted, and anew whenever it would
+// show it at another device pixel ratio or size than it was drawn for, e.g.
+// after a move to a screen of another scale. Pictures of pages not yet shown
+// cost nothing at start-up, not even reading the SVG for its size.
+class Redrawer final : public QObject {
+    Q_OBJECT
+
+public:
+    // ownSize: at the SVG's own size, else filling the box's contents rectangle.
+    Redrawer(QLabel *box, QString path, bool ownSize)
+        : QObject(box)
+        , path(std::move(path))
+        , ownSize(ownSize) {
+        box->installEventFilter(this);
+    }
+
+    void Reset(QString newPath, bool newOwnSize) {
+        path = std::move(newPath);
+        ownSize = newOwnSize;
+        size = {};
+    }
+
+    void Draw(QLabel *box, bool always) {
+        std::optional<QSvgRenderer> renderer; // read only when drawing
+        if (ownSize && size.isEmpty()) {
+            renderer.emplace(path);
+            size = renderer->defaultSize();
+            if (size.isEmpty())
+                return; // unreadable: nothing to show
+        }
+        const QSize logical = ownSize ? size : box->contentsRect().size();
+        const qreal dpr = box->devicePixelRatioF();
+        const QPixmap shown = box->pixmap();
+        if (!always && shown.devicePixelRatio() == dpr && shown.size() == logical * dpr)
+            return;
+        if (!renderer)
+            renderer.emplace(path);
+        box->setPixmap(Render(*renderer, logical, dpr));
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint || event->type() == QEvent::Resize)
+            Draw(static_cast<QLabel *>(watched), false);
+        return false;
+    }
+
+private:
+    QString path;
+    bool ownSize;
+    QSize size; // the SVG's own size, once read
+};
+
+// Draws the SVG at each size when first asked for it, so no size costs
+// anything before a window shows it, and every size is sharp. The SVG is read
+// once, at the first size: a window system asks for several sizes at once.
+class SvgIconEngine final : public QIconEngine {
+public:
+    explicit SvgIconEngine(QString path)
+        : path(std::move(path)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override {
+        Renderer().render(painter, rect);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal scale) override {
+        return Render(Renderer(), size, scale);
+    }
+
+    // The sizes window decorations and task switchers ask for; larger ones
+    // come from the desktop's icon theme, and any size can still be drawn.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    }
+
+    QIconEngine *clone() const override { return new SvgIconEngine(path, renderer); }
+
+private:
+    SvgIconEngine(QString path, std::shared_ptr<QSvgRenderer> renderer)
+        : path(std::move(path))
+        , renderer(std::move(renderer)) {}
+
+    QSvgRenderer &Renderer() {
+        if (!renderer)
+            renderer = std::make_shared<QSvgRenderer>(path);
+        return *renderer;
+    }
+
+    QString path;
+    std::shared_ptr<QSvgRenderer> renderer; // read at first use, shared by clones
+};
+
+// Drawn now if the box is on screen, else at its first paint.
+void Show(QLabel *box, const QString &path, bool ownSize) {
+    auto *redrawer = box->findChild<Redrawer *>(QString(), Qt::FindDirectChildrenOnly);
+    if (redrawer)
+        redrawer->Reset(path, ownSize);
+    else
+        redrawer = new Redrawer(box, path, ownSize);
+    if (box->isVisible())
+        redrawer->Draw(box, true);
+    else
+        box->clear();
+}
+
+} // namespace
+
+void RegisterResources() {
+    InitPictures();
+}
+
+QPixmap RenderSvg(const QString &path, QSize logicalSize, qreal dpr) {
+    QSvgRenderer renderer(path);
+    return Render(renderer, logicalSize, dpr);
+}
+
 void ShowPicture(QLabel *box, const QString &svgPath) {
-    const QSize size = QSvgRenderer(svgPath).defaultSize();
-    if (!size.isEmpty())
-        Show(box, svgPath, size);
+    Show(box, svgPath, true);
 }
 
 QIcon ApplicationIcon() {
@@ -135,7 +166,7 @@ QIcon ApplicationIcon() {
 }
 
 void ShowIcon(QLabel *box) {
-    Show(box, IconPath, QSize());
+    Show(box, IconPath, false);
 }
 
 } // namespace tavrix::resources

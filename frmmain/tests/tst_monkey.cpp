@@ -4,10 +4,7 @@
 // selections it was last decoded with, and the page in front must have been
 // decoded exactly when the user asked for it. Also starts and quits the
 // window the way the program does, for the leak check.
-#include "codes/capacitors.h"
-#include "codes/diodes.h"
-#include "codes/inductor.h"
-#include "codes/resistors.h"
+#include "frmmain/dispatchtable.h"
 #include "frmmain/frmmain.h"
 #include "windowdriver.h"
 
@@ -26,34 +23,9 @@ namespace codes = tavrix::codes;
 
 namespace {
 
-// The window's pages, as its dispatch table has them.
-struct Page {
-    const char *resultLabel;
-    std::vector<const char *> boxes; // in band order
-    const codes::PageCode *code;
-};
-
-const std::array<Page, 13> Pages{{
-    {"Label36", {"ComboBox28", "ComboBox27", "ComboBox25"}, &codes::R1Page},
-    {"Label46", {"ComboBox31", "ComboBox30", "ComboBox26", "ComboBox21"}, &codes::R2Page},
-    {"Label7", {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5"}, &codes::R3Page},
-    {"Label41",
-     {"ComboBox42", "ComboBox41", "ComboBox40", "ComboBox39", "ComboBox38", "ComboBox43"},
-     &codes::R4Page},
-    {"Label76", {"ComboBox47", "ComboBox46", "ComboBox45"}, &codes::C1Page},
-    {"Label10", {"ComboBox6", "ComboBox7", "ComboBox8", "ComboBox9", "ComboBox10"}, &codes::C2Page},
-    {"Label81",
-     {"ComboBox51", "ComboBox50", "ComboBox49", "ComboBox48", "ComboBox44"},
-     &codes::C3Page},
-    {"Label83", {"ComboBox52", "ComboBox53", "ComboBox54", "ComboBox55"}, &codes::C4Page},
-    {"Label34", {"ComboBox24", "ComboBox22", "ComboBox23", "ComboBox20"}, &codes::C5Page},
-    {"Label58", {"ComboBox35", "ComboBox36", "ComboBox37"}, &codes::D1Page},
-    {"Label55", {"ComboBox34", "ComboBox33", "ComboBox32", "ComboBox29"}, &codes::D2Page},
-    {"Label13",
-     {"ComboBox11", "ComboBox12", "ComboBox13", "ComboBox14", "ComboBox15"},
-     &codes::D3Page},
-    {"Label8", {"ComboBox16", "ComboBox17", "ComboBox18", "ComboBox19"}, &codes::LPage},
-}};
+// The decoding pages, as the window's own dispatch table has them; the
+// page tests check that table against the lists each page must show.
+constexpr auto &Pages = tavrix::frmmain::DecodingPages;
 constexpr int PageCount = 14; // the decoding pages and About
 
 // A fixed seed, so that a failure comes back on every run.
@@ -79,10 +51,10 @@ public:
         : form(form)
         , driver(driver) {
         for (std::size_t page = 0; page < Pages.size(); ++page) {
-            labels[page] = driver.find<QLabel>(Pages[page].resultLabel);
+            labels[page] = driver.find<QLabel>(Pages[page].resultLabel.data());
             model.lines[page] = labels[page]->text();
-            for (const char *name : Pages[page].boxes) {
-                boxes[page].push_back(driver.box(name));
+            for (std::size_t band = 0; band < Pages[page].code->bands.size(); ++band) {
+                boxes[page].push_back(driver.box(Pages[page].bands[band].box.data()));
                 model.selections[page].push_back(boxes[page].back()->currentIndex());
             }
         }
