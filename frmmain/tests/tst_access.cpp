@@ -1,6 +1,5 @@
 // What the window offers beyond decoding: colour samples in the lists, a
 // copyable result line, accessible names and announcements, the keyboard.
-#include "frmmain/frmmain.h"
 #include "windowdriver.h"
 
 #include <QAccessible>
@@ -10,7 +9,6 @@
 #include <QTemporaryDir>
 
 using tavrix::frmmain::TForm1;
-using tavrix::test::WindowDriver;
 
 namespace {
 
@@ -25,24 +23,10 @@ int Distance(const QColor &a, const QColor &b) {
 
 } // namespace
 
-class TestAccess : public QObject {
+class TestAccess : public tavrix::test::WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { tavrix::frmmain::InitializeModule(); }
-
-    void init() {
-        form = std::make_unique<TForm1>();
-        driver = std::make_unique<WindowDriver>(*form);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    void cleanup() {
-        driver.reset();
-        form.reset();
-    }
-
     void everyColourItemShowsItsSample() {
         QMap<QString, QColor> samples;
         for (auto *box : form->findChildren<QComboBox *>()) {
@@ -161,10 +145,6 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(driver->text("Label46"), "  0.20 ohm +/- 10%");
     }
-
-private:
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<WindowDriver> driver;
 };
 
 QTEST_MAIN(TestAccess)

@@ -1,12 +1,10 @@
 // Every decoding page through the real window: turn to it, pick the bands,
 // press OK or Enter, read the line.
-#include "frmmain/frmmain.h"
 #include "windowdriver.h"
 
 #include <QApplication>
 
 using tavrix::frmmain::TForm1;
-using tavrix::test::WindowDriver;
 
 namespace {
 
@@ -146,24 +144,10 @@ const Case Cases[] = {
 
 } // namespace
 
-class TestPages : public QObject {
+class TestPages : public tavrix::test::WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { tavrix::frmmain::InitializeModule(); }
-
-    void init() {
-        form = std::make_unique<TForm1>();
-        driver = std::make_unique<WindowDriver>(*form);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    void cleanup() {
-        driver.reset();
-        form.reset();
-    }
-
     void showsItsLineWhenTurnedTo_data() {
         QTest::addColumn<int>("start");
         for (std::size_t i = 0; i < std::size(Starts); ++i)
@@ -240,10 +224,6 @@ private slots:
             expected.append(QString::fromLatin1(name));
         QCOMPARE(order, expected);
     }
-
-private:
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<WindowDriver> driver;
 };
 
 QTEST_MAIN(TestPages)

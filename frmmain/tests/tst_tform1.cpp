@@ -1,5 +1,4 @@
 // The window as it starts, its keys, its buttons and its page changes.
-#include "frmmain/frmmain.h"
 #include "windowdriver.h"
 
 #include <QAbstractItemView>
@@ -36,24 +35,10 @@ int RunUntilQuit(const std::function<void()> &action) {
 
 } // namespace
 
-class TestTForm1 : public QObject {
+class TestTForm1 : public tavrix::test::WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { tavrix::frmmain::InitializeModule(); }
-
-    void init() {
-        form = std::make_unique<TForm1>();
-        driver = std::make_unique<WindowDriver>(*form);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    void cleanup() {
-        driver.reset();
-        form.reset();
-    }
-
     void startsOnAboutWithFocusOnOk() {
         QCOMPARE(driver->pageControl()->currentIndex(), AboutPage);
         QCOMPARE(driver->pageControl()->currentWidget()->objectName(), "TabSheet5");
@@ -261,10 +246,6 @@ private slots:
         });
         QCOMPARE(status, 0);
     }
-
-private:
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<WindowDriver> driver;
 };
 
 QTEST_MAIN(TestTForm1)

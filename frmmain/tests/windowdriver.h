@@ -2,6 +2,7 @@
 // list items with the keyboard, presses OK or Enter, reads result lines.
 #pragma once
 
+#include "frmmain/frmmain.h"
 #include "frmmain/tform1.h"
 
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <memory>
 #include <span>
 
 namespace tavrix::test {
@@ -88,6 +90,31 @@ private:
     }
 
     frmmain::TForm1 &form;
+};
+
+// Starts the module once, and opens a fresh, active window for every test
+// function, as the program would show it.
+class WindowTest : public QObject {
+    Q_OBJECT
+
+protected slots:
+    void initTestCase() { frmmain::InitializeModule(); }
+
+    void init() {
+        form = std::make_unique<frmmain::TForm1>();
+        driver = std::make_unique<WindowDriver>(*form);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup() {
+        driver.reset();
+        form.reset();
+    }
+
+protected:
+    std::unique_ptr<frmmain::TForm1> form;
+    std::unique_ptr<WindowDriver> driver;
 };
 
 } // namespace tavrix::test
