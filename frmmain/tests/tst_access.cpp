@@ -8,8 +8,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-using tavrix::frmmain::TForm1;
-
 namespace {
 
 QColor SampleColour(const QIcon &icon) {

@@ -4,8 +4,6 @@
 
 #include <QApplication>
 
-using tavrix::frmmain::TForm1;
-
 namespace {
 
 struct Page {
