@@ -52,8 +52,6 @@ constexpr std::array<Colour, 7> C4VoltageColours{Black, Yellow, Green, Blue, Gra
 constexpr std::array<const char *, 8> C5Tolerances{
     "+/- 0.25 pF", "+/- 0.5 pF", "+/- 1%", "+/- 2%", "+/- 5%", "+/- 10%", "+/- 20%", "-20% +80%"};
 
-constexpr BandList FirstDigit{DigitColours, 1};
-constexpr BandList Digit{DigitColours, 0};
 constexpr BandList PowerMultiplier{PowerMultiplierColours, 0};
 // C5's digits and letters are the form's own items.
 constexpr BandList FormItems{{}, 0};

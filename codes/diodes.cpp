@@ -12,8 +12,6 @@ constexpr std::array<char, 9> SuffixLetters{'A', 'B', 'C', 'D', 'E', 'F', 'G', '
 constexpr std::array<Colour, 10> SuffixColours{Brown, Red,   Orange, Yellow, Green,
                                                Blue,  Viola, Gray,   White,  NoBand};
 
-constexpr BandList FirstDigit{DigitColours, 1};
-constexpr BandList Digit{DigitColours, 0};
 constexpr BandList Suffix{SuffixColours, 9};
 
 constexpr std::array D1Bands{FirstDigit, Digit, Suffix};

@@ -14,8 +14,8 @@ constexpr std::array<Colour, 8> ToleranceColours{NoBand, Silver, Gold,   Black,
 constexpr std::array<UnitStep, 2> InductanceSteps{{{1e3L, " mH"}, {1, " uH"}}};
 
 constexpr std::array LBands{
-    BandList{DigitColours, 1},
-    BandList{DigitColours, 0},
+    FirstDigit,
+    Digit,
     BandList{std::span(SilverGoldDigitColours).first(7), 0},
     BandList{ToleranceColours, 0},
 };

@@ -22,8 +22,6 @@ constexpr std::array<UnitStep, 4> ResistanceSteps{{
     {1, " ohm"},
 }};
 
-constexpr BandList FirstDigit{DigitColours, 1};
-constexpr BandList Digit{DigitColours, 0};
 constexpr BandList Multiplier{SilverGoldDigitColours, 0};
 constexpr BandList Tolerance{ToleranceColours, 0};
 constexpr BandList Coefficient{CoefficientColours, 0};
