@@ -175,9 +175,9 @@ void TForm1::Form1Create() {
     for (std::size_t i = 0; i < ColourNames.size(); ++i)
         ColourNames[i] = Text(ColourNameStrings[i]);
     const auto swatches = MakeSwatches();
-    const QString bandName = Text(Rs::BandName);
+    const QString numberedBandName = Text(Rs::NumberedBandName);
 
-    ui->Button2->setText(Text(Rs::CloseW));
+    ui->Button2->setText(Text(Rs::CloseButton));
 
     for (std::size_t index = 0; index < DispatchTable.size(); ++index) {
         const PageRow &row = DispatchTable[index];
@@ -193,7 +193,8 @@ void TForm1::Form1Create() {
         for (std::size_t band = 0; band < row.code->bands.size(); ++band) {
             QComboBox *box = pages[index].boxes[band];
             const QString meaning = Text(row.bands[band].meaning);
-            Describe(box, row.numberedBands ? bandName.arg(band + 1).arg(meaning) : meaning);
+            Describe(box,
+                     row.numberedBands ? numberedBandName.arg(band + 1).arg(meaning) : meaning);
             const codes::BandList &list = row.code->bands[band];
             if (list.items.empty())
                 continue; // the form's own items
@@ -206,7 +207,7 @@ void TForm1::Form1Create() {
     Decode();
 
     ui->PageControl1->setTabText(ui->PageControl1->indexOf(ui->TabSheet5), Text(Rs::About));
-    ShowFitted(ui->Label17, Text(Rs::WhatIs), ui->Label17->font());
+    ShowFitted(ui->Label17, Text(Rs::Description), ui->Label17->font());
     ui->Label31->setText(Text(Rs::Licence));
 }
 
