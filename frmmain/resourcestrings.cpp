@@ -49,6 +49,24 @@ constexpr std::array<Row, ResourceStringCount> Rows{{
     {Rs::SuffixLetter, "frmmain.suffix", N_("suffix letter")},
     {Rs::PowerOfTen, "frmmain.power", N_("power of ten")},
     {Rs::ToleranceLetter, "frmmain.letter", N_("tolerance letter")},
+    // TRANSLATORS: what a page decodes, shown as its tab's tooltip and in the page menu.
+    {Rs::DecodesR1, "frmmain.page_r1", N_("Resistor: 3 bands, two digits and a multiplier")},
+    {Rs::DecodesR2, "frmmain.page_r2", N_("Resistor: 4 bands with tolerance")},
+    {Rs::DecodesR3, "frmmain.page_r3", N_("Resistor: 5 bands, three digits and tolerance")},
+    {Rs::DecodesR4, "frmmain.page_r4",
+     N_("Resistor: 6 bands with tolerance and temperature coefficient")},
+    {Rs::DecodesC1, "frmmain.page_c1", N_("Capacitor: 3 colours on a drop-shaped body")},
+    {Rs::DecodesC2, "frmmain.page_c2", N_("Capacitor: 5 bands with temperature coefficient")},
+    {Rs::DecodesC3, "frmmain.page_c3", N_("Capacitor: 5 dots with tolerance and working voltage")},
+    {Rs::DecodesC4, "frmmain.page_c4",
+     N_("Capacitor: 4 colours with working voltage, in microfarads")},
+    {Rs::DecodesC5, "frmmain.page_c5",
+     N_("Capacitor: number code of three digits and a tolerance letter")},
+    {Rs::DecodesD1, "frmmain.page_d1", N_("Diode: type number 1N, 2 digits and a suffix letter")},
+    {Rs::DecodesD2, "frmmain.page_d2", N_("Diode: type number 1N, 3 digits and a suffix letter")},
+    {Rs::DecodesD3, "frmmain.page_d3", N_("Diode: type number 1N, 4 digits and a suffix letter")},
+    {Rs::DecodesL, "frmmain.page_l", N_("Inductor: 4 bands with tolerance")},
+    {Rs::ShowsAbout, "frmmain.page_about", N_("Name, version and licence of the program")},
 }};
 
 // Every row in place and filled: a missing row leaves the last ones empty.

@@ -47,6 +47,20 @@ enum class Rs {
     SuffixLetter,
     PowerOfTen,
     ToleranceLetter,
+    DecodesR1,
+    DecodesR2,
+    DecodesR3,
+    DecodesR4,
+    DecodesC1,
+    DecodesC2,
+    DecodesC3,
+    DecodesC4,
+    DecodesC5,
+    DecodesD1,
+    DecodesD2,
+    DecodesD3,
+    DecodesL,
+    ShowsAbout,
     Count // not a text: the number of them
 };
 

@@ -2,6 +2,7 @@
 #include "ui_tform1.h"
 
 #include "dispatchtable.h"
+#include "meanings.h"
 #include "resources/pictures.h"
 #include "resourcestrings.h"
 #include "swatches.h"
@@ -173,7 +174,6 @@ void TForm1::Form1Create() {
     for (std::size_t i = 0; i < ColourNames.size(); ++i)
         ColourNames[i] = Text(ColourNameStrings[i]);
     const auto swatches = MakeSwatches();
-    const QString numberedBandName = Text(Rs::NumberedBandName);
 
     ui->Button2->setText(Text(Rs::CloseButton));
 
@@ -190,9 +190,7 @@ void TForm1::Form1Create() {
             }
         for (std::size_t band = 0; band < row.code->bands.size(); ++band) {
             QComboBox *box = pages[index].boxes[band];
-            const QString meaning = Text(row.bands[band].meaning);
-            Describe(box,
-                     row.numberedBands ? numberedBandName.arg(band + 1).arg(meaning) : meaning);
+            Describe(box, BandName(row, band));
             const codes::BandList &list = row.code->bands[band];
             if (list.items.empty())
                 continue; // the form's own items
@@ -207,6 +205,7 @@ void TForm1::Form1Create() {
     ui->PageControl1->setTabText(ui->PageControl1->indexOf(ui->TabSheet5), Text(Rs::About));
     ShowFitted(ui->Label17, Text(Rs::Description), ui->Label17->font());
     ui->Label31->setText(Text(Rs::Licence));
+    ShowMeanings(ui->PageControl1);
 }
 
 void TForm1::Decode() {
