@@ -25,8 +25,6 @@ TForm1 *Form1 = nullptr;
 
 namespace {
 
-using codes::Colour;
-
 // The resource string of each ColourNames entry.
 constexpr std::array<Rs, codes::ColourCount> ColourNameStrings{
     Rs::Black, Rs::Brown, Rs::Red,    Rs::Orange, Rs::Yellow,   Rs::Green,  Rs::Blue, Rs::Viola,
@@ -198,8 +196,8 @@ void TForm1::Form1Create() {
             const codes::BandList &list = row.code->bands[band];
             if (list.items.empty())
                 continue; // the form's own items
-            for (Colour colour : list.items)
-                box->addItem(swatches[colour], ColourNames[colour]);
+            for (const codes::BandItem &item : list.items)
+                box->addItem(swatches[item.colour], ColourNames[item.colour]);
             box->setCurrentIndex(list.initialSelection);
         }
     }
