@@ -67,6 +67,8 @@ constexpr std::array<Row, ResourceStringCount> Rows{{
     {Rs::DecodesD3, "frmmain.page_d3", N_("Diode: type number 1N, 4 digits and a suffix letter")},
     {Rs::DecodesL, "frmmain.page_l", N_("Inductor: 4 bands with tolerance")},
     {Rs::ShowsAbout, "frmmain.page_about", N_("Name, version and licence of the program")},
+    // TRANSLATORS: the button at the end of the tab row that lists every page.
+    {Rs::AllPages, "frmmain.allpages", N_("All pages")},
 }};
 
 // Every row in place and filled: a missing row leaves the last ones empty.

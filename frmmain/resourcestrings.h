@@ -61,6 +61,7 @@ enum class Rs {
     DecodesD3,
     DecodesL,
     ShowsAbout,
+    AllPages,
     Count // not a text: the number of them
 };
 

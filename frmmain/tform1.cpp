@@ -3,6 +3,7 @@
 
 #include "dispatchtable.h"
 #include "meanings.h"
+#include "pagenavigation.h"
 #include "resources/pictures.h"
 #include "resourcestrings.h"
 #include "swatches.h"
@@ -150,6 +151,7 @@ TForm1::TForm1(QWidget *parent)
     }
 
     Form1Create();
+    InstallPageNavigation(ui->PageControl1);
 
     // Connected only now, so loading the form and creating it decode nothing.
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
