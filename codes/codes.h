@@ -83,7 +83,8 @@ struct FormItem {
     Meaning meaning;
 };
 
-// The working number and result line of one run of Decode.
+// The working number and result line of one run of Decode: the one place
+// a decoder puts them.
 struct DecodeRun {
     long double Value = 0;
     std::string ResultText;
@@ -92,8 +93,11 @@ struct DecodeRun {
 // The selected item index of each band box of a page, in band order.
 using BandSelection = std::span<const int>;
 
-// Builds a page's result line from its band selections.
-using PageDecoder = std::string (*)(DecodeRun &run, BandSelection bands);
+// Sets the run's number and result line from a page's band selections.
+using PageDecoder = void (*)(DecodeRun &run, BandSelection bands);
+
+// The most bands a page has (R4's six); the window sizes its rows by it.
+inline constexpr std::size_t MaxBands = 6;
 
 // One band box's table and initial selection. Without items the box keeps
 // the items and selection of the form description, and formItems says what
@@ -109,6 +113,9 @@ struct PageCode {
     std::span<const BandList> bands;
     PageDecoder decode = nullptr;
 };
+
+// The line of one run of the page's decoder on a fresh run.
+std::string DecodeLine(const PageCode &page, BandSelection bands);
 
 // How many items the band's box holds.
 std::size_t ItemCount(const BandList &band);

@@ -218,12 +218,11 @@ void TForm1::Decode() {
     const DecodingPage &page = pages[std::size_t(index)];
     if (!page.code)
         return;
-    std::array<int, 6> selections{};
+    std::array<int, codes::MaxBands> selections{};
     for (std::size_t band = 0; band < page.boxes.size(); ++band)
         selections[band] = page.boxes[band]->currentIndex();
-    const std::string line =
-        page.code->decode(run, codes::BandSelection(selections.data(), page.boxes.size()));
-    ShowFitted(page.resultLabel, QString::fromStdString(line), font());
+    page.code->decode(run, codes::BandSelection(selections.data(), page.boxes.size()));
+    ShowFitted(page.resultLabel, QString::fromStdString(run.ResultText), font());
     Announce(page.resultLabel);
     emit decoded(index);
 }
