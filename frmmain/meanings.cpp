@@ -1,5 +1,7 @@
 #include "meanings.h"
 
+#include "findcontrol.h"
+
 #include <QComboBox>
 #include <QTabWidget>
 
@@ -33,12 +35,7 @@ void ShowMeanings(QTabWidget *pageControl) {
             continue;
         QWidget *page = pageControl->widget(index);
         for (std::size_t band = 0; band < row.code->bands.size(); ++band) {
-            const std::string_view name = row.bands[band].box;
-            auto *box = page->findChild<QComboBox *>(
-                QLatin1StringView(name.data(), qsizetype(name.size())));
-            if (!box)
-                qFatal("no band box %.*s", int(name.size()), name.data());
-            box->setToolTip(BandName(row, band));
+            FindControl<QComboBox>(page, row.bands[band].box)->setToolTip(BandName(row, band));
         }
     }
 }
