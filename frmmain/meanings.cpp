@@ -1,6 +1,6 @@
 #include "meanings.h"
 
-#include "findcontrol.h"
+#include "pagewidgets.h"
 
 #include <QComboBox>
 #include <QTabWidget>
@@ -28,15 +28,11 @@ QString BandName(const PageRow &row, std::size_t band) {
 }
 
 void ShowMeanings(QTabWidget *pageControl) {
-    for (int index = 0; index < pageControl->count(); ++index) {
-        pageControl->setTabToolTip(index, PageMeaning(index));
-        const PageRow &row = DispatchTable[std::size_t(index)];
-        if (!row.code)
-            continue;
-        QWidget *page = pageControl->widget(index);
-        for (std::size_t band = 0; band < row.code->bands.size(); ++band) {
-            FindControl<QComboBox>(page, row.bands[band].box)->setToolTip(BandName(row, band));
-        }
+    const std::vector<PageWidgets> pages = FindPageWidgets(pageControl);
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        pageControl->setTabToolTip(int(index), PageMeaning(int(index)));
+        for (std::size_t band = 0; band < pages[index].boxes.size(); ++band)
+            pages[index].boxes[band]->setToolTip(BandName(*pages[index].row, band));
     }
 }
 

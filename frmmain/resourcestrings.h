@@ -62,6 +62,7 @@ enum class Rs {
     DecodesL,
     ShowsAbout,
     AllPages,
+    OutOfDate,
     Count // not a text: the number of them
 };
 

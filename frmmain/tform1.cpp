@@ -5,8 +5,10 @@
 #include "findcontrol.h"
 #include "meanings.h"
 #include "pagenavigation.h"
+#include "pagewidgets.h"
 #include "resources/pictures.h"
 #include "resourcestrings.h"
+#include "staleline.h"
 #include "swatches.h"
 
 #include <QAccessible>
@@ -21,8 +23,6 @@
 #include <string_view>
 
 namespace tavrix::frmmain {
-
-TForm1 *Form1 = nullptr;
 
 namespace {
 
@@ -153,21 +153,17 @@ TForm1::TForm1(QWidget *parent)
         resources::ShowPicture(FindControl<QLabel>(this, box), QString::fromLatin1(svg));
     resources::ShowIcon(ui->Image1);
 
-    for (const PageRow &row : DispatchTable) {
-        DecodingPage page{row.code, {}, FindControl<QLabel>(this, row.resultLabel)};
+    pages = FindPageWidgets(ui->PageControl1);
+    for (const PageWidgets &page : pages)
         if (page.resultLabel) {
             // Selectable and copyable, without becoming a stop in the Tab order.
             page.resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
             page.resultLabel->setFocusPolicy(Qt::ClickFocus);
         }
-        if (row.code)
-            for (std::size_t band = 0; band < row.code->bands.size(); ++band)
-                page.boxes.push_back(FindControl<QComboBox>(this, row.bands[band].box));
-        pages.push_back(std::move(page));
-    }
 
     Form1Create();
     InstallPageNavigation(ui->PageControl1);
+    connect(this, &TForm1::decoded, new StaleLines(ui->PageControl1), &StaleLines::Decoded);
 
     // Connected only now, so loading the form and creating it decode nothing.
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
@@ -176,13 +172,9 @@ TForm1::TForm1(QWidget *parent)
 
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     screen()->availableGeometry()));
-    Form1 = this;
 }
 
-TForm1::~TForm1() {
-    if (Form1 == this)
-        Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::Form1Create() {
     setWindowTitle(QLatin1StringView(WindowCaption));
@@ -231,13 +223,10 @@ void TForm1::Decode() {
     const int index = ui->PageControl1->currentIndex();
     if (index < 0 || std::size_t(index) >= pages.size())
         return;
-    const DecodingPage &page = pages[std::size_t(index)];
-    if (!page.code)
+    const PageWidgets &page = pages[std::size_t(index)];
+    if (!page.row->code)
         return;
-    std::array<int, codes::MaxBands> selections{};
-    for (std::size_t band = 0; band < page.boxes.size(); ++band)
-        selections[band] = page.boxes[band]->currentIndex();
-    page.code->decode(run, codes::BandSelection(selections.data(), page.boxes.size()));
+    page.row->code->decode(run, Selections(page));
     ShowFitted(page.resultLabel, QString::fromStdString(run.ResultText), font());
     Announce(page.resultLabel);
     emit decoded(index);
