@@ -5,6 +5,7 @@
 #include "codes/capacitors.h"
 #include "codes/diodes.h"
 #include "codes/inductor.h"
+#include "codes/lookup.h"
 #include "codes/resistors.h"
 #include "resourcestrings.h"
 
@@ -166,5 +167,15 @@ inline constexpr std::array<PageRow, 14> DispatchTable{{
 
 // The thirteen decoding pages: every row but About's.
 inline constexpr std::span<const PageRow, 13> DecodingPages{DispatchTable.data(), 13};
+
+// The command line and the find field know the pages by the same captions.
+constexpr bool SameAsLookupPages() {
+    for (std::size_t page = 0; page < codes::Pages.size(); ++page)
+        if (DecodingPages[page].tabCaption != codes::Pages[page].caption ||
+            DecodingPages[page].code != codes::Pages[page].code)
+            return false;
+    return true;
+}
+static_assert(DecodingPages.size() == codes::Pages.size() && SameAsLookupPages());
 
 } // namespace tavrix::frmmain
