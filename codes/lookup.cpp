@@ -248,11 +248,10 @@ std::unique_ptr<PageIndex> BuildIndex(const PageInfo &page) {
         total *= std::uint32_t(index->sizes.back());
     }
     index->entries.reserve(total);
-    DecodeRun run;
     for (std::uint32_t combination = 0; combination < total; ++combination) {
         const Selection selection = SelectionOf(*index, combination);
         Tolerance tolerance;
-        const auto key = LineKey(page, page.code->decode(run, selection), &tolerance);
+        const auto key = LineKey(page, DecodeLine(*page.code, selection), &tolerance);
         if (!key)
             continue; // a line that shows no value cannot be found by one
         auto known = std::ranges::find(index->tolerances, tolerance);
@@ -518,12 +517,14 @@ void Reverse(Details &details, const PageInfo &page, BandSelection selection) {
     const std::span<const BandList> bands = page.code->bands;
     Selection reversed(bands.size());
     for (std::size_t band = 0; band < bands.size(); ++band) {
-        const Colour colour =
-            bands[bands.size() - 1 - band].items[std::size_t(selection[bands.size() - 1 - band])];
-        const auto found = std::ranges::find(bands[band].items, colour);
-        if (found == bands[band].items.end()) {
-            details.unreadable =
-                Unreadable{colour, band, std::ranges::equal(bands[band].items, DigitColours)};
+        const std::size_t from = bands.size() - 1 - band;
+        const Colour colour = bands[from].items[std::size_t(selection[from])].colour;
+        const std::span<const BandItem> items = bands[band].items;
+        const auto found = std::ranges::find(items, colour, &BandItem::colour);
+        if (found == items.end()) {
+            const bool digit = std::ranges::all_of(
+                items, [](const BandItem &item) { return item.meaning.kind == Meaning::Digit; });
+            details.unreadable = Unreadable{colour, band, digit};
             return;
         }
         reversed[band] = int(found - bands[band].items.begin());
@@ -558,15 +559,14 @@ std::size_t BandCount(const PageInfo &page) {
 }
 
 std::size_t ItemCount(const PageInfo &page, std::size_t band) {
-    const BandList &list = page.code->bands[band];
-    return list.items.empty() ? page.formItems[band].size() : list.items.size();
+    return ItemCount(page.code->bands[band]);
 }
 
 std::string ItemText(const PageInfo &page, std::size_t band, int item, ColourNameTable names) {
     const BandList &list = page.code->bands[band];
     if (list.items.empty())
-        return std::string(page.formItems[band][std::size_t(item)]);
-    return names[list.items[std::size_t(item)]];
+        return list.formItems[std::size_t(item)].text;
+    return names[list.items[std::size_t(item)].colour];
 }
 
 std::vector<std::string> ItemTexts(const PageInfo &page, std::size_t band, ColourNameTable names) {
@@ -588,17 +588,17 @@ int ResolveItem(const PageInfo &page, std::size_t band, std::string_view text,
     };
     constexpr std::array<Alias, 4> Aliases{
         {{"violet", Viola}, {"grey", Gray}, {"none", NoBand}, {"-", NoBand}}};
-    const std::span<const Colour> items = page.code->bands[band].items;
+    const std::span<const BandItem> items = page.code->bands[band].items;
     for (const Alias &alias : Aliases)
         if (SameLetters(alias.text, text))
-            if (const auto found = std::ranges::find(items, alias.colour); found != items.end())
+            if (const auto found = std::ranges::find(items, alias.colour, &BandItem::colour);
+                found != items.end())
                 return int(found - items.begin());
     return -1;
 }
 
 std::string DecodeLine(const PageInfo &page, BandSelection selection) {
-    DecodeRun run;
-    return page.code->decode(run, selection);
+    return DecodeLine(*page.code, selection);
 }
 
 std::string ToText(Decimal number, int minDecimals) {

@@ -22,21 +22,12 @@ namespace tavrix::codes {
 
 enum class Family : std::uint8_t { Resistor, Capacitor, Diode, Inductor };
 
-// The texts of a band whose items are the form's own (C5's printed digits
-// and letters), in list order.
-inline constexpr std::array<std::string_view, 10> NumberCodeDigits{"0", "1", "2", "3", "4",
-                                                                   "5", "6", "7", "8", "9"};
-inline constexpr std::array<std::string_view, 8> NumberCodeLetters{"C", "D", "F", "G",
-                                                                   "J", "K", "M", "Z"};
-
 // A decoding page as the command line and the find field know it.
 struct PageInfo {
     std::string_view caption; // the tab caption, "R1" to "L"
     const PageCode *code;
     Family family;
     std::string_view baseUnit; // "ohm", "pF", "uF", "uH"; "" for diodes
-    std::array<std::span<const std::string_view>, 4> formItems{}; // per band, where the list is
-                                                                  // the form's own
 };
 
 // The thirteen decoding pages in page-index order.
@@ -49,11 +40,7 @@ inline constexpr std::array<PageInfo, 13> Pages{{
     {"C2", &C2Page, Family::Capacitor, "pF"},
     {"C3", &C3Page, Family::Capacitor, "pF"},
     {"C4", &C4Page, Family::Capacitor, "uF"},
-    {"C5",
-     &C5Page,
-     Family::Capacitor,
-     "pF",
-     {NumberCodeDigits, NumberCodeDigits, NumberCodeDigits, NumberCodeLetters}},
+    {"C5", &C5Page, Family::Capacitor, "pF"},
     {"D1", &D1Page, Family::Diode, ""},
     {"D2", &D2Page, Family::Diode, ""},
     {"D3", &D3Page, Family::Diode, ""},

@@ -30,8 +30,8 @@ TEST_P(Pages, ListsFitTheirTables) {
         const BandList &list = expected.page->bands[band];
         EXPECT_EQ(list.items.size(), expected.formItems ? 0 : expected.listSizes[band])
             << "band " << band + 1;
-        for (Colour colour : list.items) {
-            EXPECT_LT(int(colour), ColourCount);
+        for (const BandItem &item : list.items) {
+            EXPECT_LT(int(item.colour), ColourCount);
         }
         EXPECT_LT(std::size_t(list.initialSelection), expected.listSizes[band]);
     }
@@ -45,9 +45,8 @@ TEST_P(Pages, InitialAndLastItemsDecode) {
         initial.push_back(expected.page->bands[band].initialSelection);
         last.push_back(int(expected.listSizes[band]) - 1);
     }
-    DecodeRun run;
-    EXPECT_EQ(expected.page->decode(run, initial), expected.initialLine);
-    EXPECT_FALSE(expected.page->decode(run, last).empty());
+    EXPECT_EQ(DecodeLine(*expected.page, initial), expected.initialLine);
+    EXPECT_FALSE(DecodeLine(*expected.page, last).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
