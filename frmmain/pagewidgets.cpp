@@ -1,22 +1,12 @@
 #include "pagewidgets.h"
 
+#include "findcontrol.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
 
 namespace tavrix::frmmain {
-namespace {
-
-template <typename Widget> Widget *FindLoudly(const QWidget *page, std::string_view name) {
-    auto *widget =
-        page->findChild<Widget *>(QLatin1StringView(name.data(), qsizetype(name.size())));
-    if (!widget)
-        qFatal("the form has no %.*s", int(name.size()), name.data());
-    return widget;
-}
-
-} // namespace
-
 std::vector<PageWidgets> FindPageWidgets(const QTabWidget *pageControl) {
     std::vector<PageWidgets> pages;
     for (std::size_t index = 0; index < DispatchTable.size(); ++index) {
@@ -24,9 +14,9 @@ std::vector<PageWidgets> FindPageWidgets(const QTabWidget *pageControl) {
         PageWidgets page{&row, {}, nullptr};
         if (row.code) {
             const QWidget *sheet = pageControl->widget(int(index));
-            page.resultLabel = FindLoudly<QLabel>(sheet, row.resultLabel);
+            page.resultLabel = FindControl<QLabel>(sheet, row.resultLabel);
             for (std::size_t band = 0; band < row.code->bands.size(); ++band)
-                page.boxes.push_back(FindLoudly<QComboBox>(sheet, row.bands[band].box));
+                page.boxes.push_back(FindControl<QComboBox>(sheet, row.bands[band].box));
         }
         pages.push_back(std::move(page));
     }
