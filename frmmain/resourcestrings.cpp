@@ -72,6 +72,8 @@ constexpr std::array<Row, ResourceStringCount> Rows{{
     // TRANSLATORS: accessible description of a result line whose bands have changed since.
     {Rs::OutOfDate, "frmmain.outofdate",
      N_("Out of date: press OK or Enter to decode the new selection")},
+    // TRANSLATORS: context menu of a result line.
+    {Rs::Copy, "frmmain.copy", N_("Copy")},
 }};
 
 // Every row in place and filled: a missing row leaves the last ones empty.

@@ -63,6 +63,7 @@ enum class Rs {
     ShowsAbout,
     AllPages,
     OutOfDate,
+    Copy,
     Count // not a text: the number of them
 };
 

@@ -8,6 +8,7 @@
 #include "pagewidgets.h"
 #include "resources/pictures.h"
 #include "resourcestrings.h"
+#include "resultline.h"
 #include "staleline.h"
 #include "swatches.h"
 
@@ -164,6 +165,7 @@ TForm1::TForm1(QWidget *parent)
     Form1Create();
     InstallPageNavigation(ui->PageControl1);
     connect(this, &TForm1::decoded, new StaleLines(ui->PageControl1), &StaleLines::Decoded);
+    new ResultLines(ui->PageControl1);
 
     // Connected only now, so loading the form and creating it decode nothing.
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
