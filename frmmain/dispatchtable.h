@@ -5,6 +5,7 @@
 #include "codes/capacitors.h"
 #include "codes/diodes.h"
 #include "codes/inductor.h"
+#include "codes/lookup.h"
 #include "codes/resistors.h"
 #include "resourcestrings.h"
 
@@ -182,5 +183,15 @@ constexpr bool RowsFitTheirCode() {
     return true;
 }
 static_assert(RowsFitTheirCode(), "a box per band, About last and without code");
+
+// The command line and the find field know the pages by the same captions.
+constexpr bool SameAsLookupPages() {
+    for (std::size_t page = 0; page < codes::Pages.size(); ++page)
+        if (DecodingPages[page].tabCaption != codes::Pages[page].caption ||
+            DecodingPages[page].code != codes::Pages[page].code)
+            return false;
+    return true;
+}
+static_assert(DecodingPages.size() == codes::Pages.size() && SameAsLookupPages());
 
 } // namespace tavrix::frmmain
