@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <clocale>
+#include <string_view>
 
 namespace tavrix::codes {
 
@@ -51,15 +52,56 @@ std::string FormatWithUnit(long double value, std::span<const UnitStep> steps,
     return FormatNumber(value / chosen->factor) + chosen->literal;
 }
 
-long double ApplySilverGoldMultiplier(long double value, int index) {
-    switch (index) {
-    case 0:
-        return value / 100;
-    case 1:
-        return value / 10;
-    default:
-        return value * PowerOfTen(index - 2);
+std::size_t ItemCount(const BandList &band) {
+    return band.items.empty() ? band.formItems.size() : band.items.size();
+}
+
+const Meaning &ItemMeaning(const BandList &band, std::size_t item) {
+    return band.items.empty() ? band.formItems[item].meaning : band.items[item].meaning;
+}
+
+std::string MeaningText(const Meaning &meaning) {
+    constexpr std::string_view PlusMinus = "\u00b1";
+    constexpr std::string_view Times = "\u00d7";
+    const auto percent = [&](std::string_view figure) {
+        return figure == "-" ? std::string(figure)
+                             : std::string(PlusMinus) + std::string(figure) + "%";
+    };
+    switch (meaning.kind) {
+    case Meaning::Digit:
+        return std::to_string(meaning.number);
+    case Meaning::Multiplier:
+        return std::string(Times) +
+               (meaning.number < 0 ? "0." + std::string(std::size_t(-meaning.number - 1), '0') + "1"
+                                   : "1" + std::string(std::size_t(meaning.number), '0'));
+    case Meaning::Percent:
+        if (meaning.textUpTo10pF)
+            return percent(meaning.text) + " (\u226410 pF: " + percent(meaning.textUpTo10pF) + ")";
+        return percent(meaning.text);
+    case Meaning::Ppm:
+        return std::string(meaning.text) + " ppm";
+    case Meaning::Volts:
+        return std::string(meaning.text) + " V";
+    case Meaning::Letter:
+        return meaning.text;
+    case Meaning::ToleranceText: {
+        constexpr std::string_view Written = "+/- ";
+        const std::string_view text = meaning.text;
+        return text.starts_with(Written)
+                   ? std::string(PlusMinus) + std::string(text.substr(Written.size()))
+                   : std::string(text);
     }
+    }
+    return {};
+}
+
+std::string MeaningText(const BandList &band, std::size_t item) {
+    return MeaningText(ItemMeaning(band, item));
+}
+
+long double ApplyMultiplier(long double value, const Meaning &multiplier) {
+    const int exponent = multiplier.number;
+    return exponent < 0 ? value / PowerOfTen(-exponent) : value * PowerOfTen(exponent);
 }
 
 } // namespace tavrix::codes

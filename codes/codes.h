@@ -3,6 +3,8 @@
 // result line. Plain standard C++, so it builds and tests without the window.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -26,8 +28,60 @@ enum Colour : std::uint8_t {
     NoColour,
     NoBand,
     Pink,
+    ColourCount // not a colour: the number of them
 };
-inline constexpr int ColourCount = 15;
+
+// What one item of a band list stands for.
+struct Meaning {
+    enum Kind : std::uint8_t {
+        Digit,         // number is the digit
+        Multiplier,    // times 10 to the power number
+        Percent,       // a tolerance of text per cent (textUpTo10pF: at 10 pF or less)
+        Ppm,           // a temperature coefficient of text ppm
+        Volts,         // a working voltage of text volts
+        Letter,        // a suffix letter; empty for none
+        ToleranceText, // a whole tolerance, as in the result line
+    };
+    Kind kind;
+    int number = 0;
+    const char *text = "";
+    const char *textUpTo10pF = nullptr;
+};
+
+inline constexpr Meaning Digit(int digit) {
+    return {Meaning::Digit, digit};
+}
+inline constexpr Meaning TimesTenTo(int exponent) {
+    return {Meaning::Multiplier, exponent};
+}
+inline constexpr Meaning Percent(const char *text, const char *textUpTo10pF = nullptr) {
+    return {Meaning::Percent, 0, text, textUpTo10pF};
+}
+inline constexpr Meaning Ppm(const char *text) {
+    return {Meaning::Ppm, 0, text};
+}
+inline constexpr Meaning Volts(const char *text) {
+    return {Meaning::Volts, 0, text};
+}
+inline constexpr Meaning Letter(const char *text) {
+    return {Meaning::Letter, 0, text};
+}
+inline constexpr Meaning ToleranceText(const char *text) {
+    return {Meaning::ToleranceText, 0, text};
+}
+
+// A row of a band's table: the colour the list shows and what it means.
+struct BandItem {
+    Colour colour;
+    Meaning meaning;
+};
+
+// An item that the form description gives (C5's printed digits and
+// letters): its text there and what it means.
+struct FormItem {
+    const char *text;
+    Meaning meaning;
+};
 
 // The working number and result line of one run of Decode.
 struct DecodeRun {
@@ -41,11 +95,13 @@ using BandSelection = std::span<const int>;
 // Builds a page's result line from its band selections.
 using PageDecoder = std::string (*)(DecodeRun &run, BandSelection bands);
 
-// One band box's list and initial selection. An empty list means the box
-// keeps the items and selection of the form description.
+// One band box's table and initial selection. Without items the box keeps
+// the items and selection of the form description, and formItems says what
+// they mean.
 struct BandList {
-    std::span<const Colour> items;
+    std::span<const BandItem> items;
     int initialSelection = 0;
+    std::span<const FormItem> formItems = {};
 };
 
 // Everything the window needs to fill a page and decode it.
@@ -53,6 +109,30 @@ struct PageCode {
     std::span<const BandList> bands;
     PageDecoder decode = nullptr;
 };
+
+// How many items the band's box holds.
+std::size_t ItemCount(const BandList &band);
+
+// What item of the band's box means.
+const Meaning &ItemMeaning(const BandList &band, std::size_t item);
+
+// The meaning as a short display text in UTF-8: "2" for a digit, "\u00d7100"
+// for a multiplier, "\u00b12%" for a tolerance.
+std::string MeaningText(const Meaning &meaning);
+std::string MeaningText(const BandList &band, std::size_t item);
+
+// The value times the multiplier's power of ten; a negative power divides,
+// so that silver gives value / 100 exactly as the decoders always did.
+long double ApplyMultiplier(long double value, const Meaning &multiplier);
+
+// Whether item i of every row means digit i, from the first row on.
+template <typename Row, std::size_t N>
+constexpr bool IndexIsDigit(const std::array<Row, N> &items) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (items[i].meaning.kind != Meaning::Digit || items[i].meaning.number != int(i))
+            return false;
+    return true;
+}
 
 // The number the digit bands spell, first band first.
 long double DigitNumber(BandSelection digits);
@@ -78,9 +158,5 @@ std::string FormatNumber(long double value);
 // Inclusive; the last step takes everything below. Number text plus literal.
 std::string FormatWithUnit(long double value, std::span<const UnitStep> steps,
                            StepBoundary boundary);
-
-// The multiplier lists that begin silver, gold, black...: index 0 divides by
-// 100, 1 by 10, and m >= 2 multiplies by 10^(m - 2).
-long double ApplySilverGoldMultiplier(long double value, int index);
 
 } // namespace tavrix::codes

@@ -7,16 +7,11 @@
 namespace tavrix::codes {
 namespace {
 
-// No "I": white gives "J". The list's last item, "no band", adds no letter.
-constexpr std::array<char, 9> SuffixLetters{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'J'};
-constexpr std::array<Colour, 10> SuffixColours{Brown, Red,   Orange, Yellow, Green,
-                                               Blue,  Viola, Gray,   White,  NoBand};
+constexpr BandList Suffix{SuffixLetters, 9};
 
-constexpr BandList Suffix{SuffixColours, 9};
-
-constexpr std::array D1Bands{FirstDigit, Digit, Suffix};
-constexpr std::array D2Bands{FirstDigit, Digit, Digit, Suffix};
-constexpr std::array D3Bands{FirstDigit, Digit, Digit, Digit, Suffix};
+constexpr std::array D1Bands{FirstDigitBand, DigitBand, Suffix};
+constexpr std::array D2Bands{FirstDigitBand, DigitBand, DigitBand, Suffix};
+constexpr std::array D3Bands{FirstDigitBand, DigitBand, DigitBand, DigitBand, Suffix};
 
 // "1N", a digit per band but the last, then the last band's letter if any.
 std::string TypeNumber(BandSelection bands) {
@@ -25,7 +20,7 @@ std::string TypeNumber(BandSelection bands) {
         text += char('0' + digit);
     const int suffix = bands.back();
     if (suffix >= 0 && std::size_t(suffix) < SuffixLetters.size())
-        text += SuffixLetters[std::size_t(suffix)];
+        text += SuffixLetters[std::size_t(suffix)].meaning.text;
     return text;
 }
 

@@ -3,7 +3,23 @@
 
 #include "codes.h"
 
+#include <array>
+
 namespace tavrix::codes {
+
+// No "I": white gives "J"; no band adds no letter.
+inline constexpr std::array<BandItem, 10> SuffixLetters{{
+    {Brown, Letter("A")},
+    {Red, Letter("B")},
+    {Orange, Letter("C")},
+    {Yellow, Letter("D")},
+    {Green, Letter("E")},
+    {Blue, Letter("F")},
+    {Viola, Letter("G")},
+    {Gray, Letter("H")},
+    {White, Letter("J")},
+    {NoBand, Letter("")},
+}};
 
 std::string DecodeD1(DecodeRun &run, BandSelection bands);
 std::string DecodeD2(DecodeRun &run, BandSelection bands);

@@ -7,14 +7,6 @@
 namespace tavrix::codes {
 namespace {
 
-constexpr std::array<const char *, 8> ResistorTolerances{"10",  "5",    "1",   "2",
-                                                         "0.5", "0.25", "0.1", "0.05"};
-constexpr std::array<Colour, 8> ToleranceColours{Silver, Gold, Brown, Red,
-                                                 Green,  Blue, Viola, Gray};
-
-constexpr std::array<const char *, 4> ResistorTempCoefficients{"100", "50", "15", "25"};
-constexpr std::array<Colour, 4> CoefficientColours{Brown, Red, Orange, Yellow};
-
 constexpr std::array<UnitStep, 4> ResistanceSteps{{
     {1e9L, " Gohm"},
     {1e6L, " Mohm"},
@@ -22,20 +14,25 @@ constexpr std::array<UnitStep, 4> ResistanceSteps{{
     {1, " ohm"},
 }};
 
-constexpr BandList Multiplier{SilverGoldDigitColours, 0};
-constexpr BandList Tolerance{ToleranceColours, 0};
-constexpr BandList Coefficient{CoefficientColours, 0};
+constexpr BandList Multiplier{SilverGoldMultipliers, 0};
+constexpr BandList Tolerance{ResistorTolerances, 0};
+constexpr BandList Coefficient{ResistorTempCoefficients, 0};
 
-constexpr std::array R1Bands{FirstDigit, Digit, Multiplier};
-constexpr std::array R2Bands{FirstDigit, Digit, Multiplier, Tolerance};
-constexpr std::array R3Bands{FirstDigit, Digit, Digit, Multiplier, Tolerance};
-constexpr std::array R4Bands{FirstDigit, Digit, Digit, Multiplier, Tolerance, Coefficient};
+constexpr std::array R1Bands{FirstDigitBand, DigitBand, Multiplier};
+constexpr std::array R2Bands{FirstDigitBand, DigitBand, Multiplier, Tolerance};
+constexpr std::array R3Bands{FirstDigitBand, DigitBand, DigitBand, Multiplier, Tolerance};
+constexpr std::array R4Bands{FirstDigitBand, DigitBand, DigitBand,
+                             Multiplier,     Tolerance, Coefficient};
 
 // The digits' number times the multiplier band that follows them, in ohms.
 void Resistance(DecodeRun &run, BandSelection digits, int multiplier) {
     run.Value = 0;
     run.ResultText.clear();
-    run.Value = ApplySilverGoldMultiplier(DigitNumber(digits), multiplier);
+    run.Value = ApplyMultiplier(DigitNumber(digits), SilverGoldMultipliers[multiplier].meaning);
+}
+
+const char *ToleranceFigure(int item) {
+    return ResistorTolerances[item].meaning.text;
 }
 
 } // namespace
@@ -52,20 +49,20 @@ std::string DecodeR1(DecodeRun &run, BandSelection bands) {
 
 std::string DecodeR2(DecodeRun &run, BandSelection bands) {
     Resistance(run, bands.first(2), bands[2]);
-    run.ResultText = FormatResistance(run.Value) + " +/- " + ResistorTolerances[bands[3]] + "%";
+    run.ResultText = FormatResistance(run.Value) + " +/- " + ToleranceFigure(bands[3]) + "%";
     return run.ResultText;
 }
 
 std::string DecodeR3(DecodeRun &run, BandSelection bands) {
     Resistance(run, bands.first(3), bands[3]);
-    run.ResultText = FormatResistance(run.Value) + " +/- " + ResistorTolerances[bands[4]] + "%";
+    run.ResultText = FormatResistance(run.Value) + " +/- " + ToleranceFigure(bands[4]) + "%";
     return run.ResultText;
 }
 
 std::string DecodeR4(DecodeRun &run, BandSelection bands) {
     Resistance(run, bands.first(3), bands[3]);
-    run.ResultText = FormatResistance(run.Value) + " +/- " + ResistorTolerances[bands[4]] + "% " +
-                     ResistorTempCoefficients[bands[5]] + "ppm";
+    run.ResultText = FormatResistance(run.Value) + " +/- " + ToleranceFigure(bands[4]) + "% " +
+                     ResistorTempCoefficients[bands[5]].meaning.text + "ppm";
     return run.ResultText;
 }
 

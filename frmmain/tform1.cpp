@@ -2,6 +2,7 @@
 #include "ui_tform1.h"
 
 #include "dispatchtable.h"
+#include "meanings.h"
 #include "resources/pictures.h"
 #include "resourcestrings.h"
 #include "swatches.h"
@@ -22,8 +23,6 @@ namespace tavrix::frmmain {
 TForm1 *Form1 = nullptr;
 
 namespace {
-
-using codes::Colour;
 
 // The resource string of each ColourNames entry.
 constexpr std::array<Rs, codes::ColourCount> ColourNameStrings{
@@ -175,9 +174,8 @@ void TForm1::Form1Create() {
     for (std::size_t i = 0; i < ColourNames.size(); ++i)
         ColourNames[i] = Text(ColourNameStrings[i]);
     const auto swatches = MakeSwatches();
-    const QString bandName = Text(Rs::BandName);
 
-    ui->Button2->setText(Text(Rs::CloseW));
+    ui->Button2->setText(Text(Rs::CloseButton));
 
     for (std::size_t index = 0; index < DispatchTable.size(); ++index) {
         const PageRow &row = DispatchTable[index];
@@ -192,13 +190,12 @@ void TForm1::Form1Create() {
             }
         for (std::size_t band = 0; band < row.code->bands.size(); ++band) {
             QComboBox *box = pages[index].boxes[band];
-            const QString meaning = Text(row.bands[band].meaning);
-            Describe(box, row.numberedBands ? bandName.arg(band + 1).arg(meaning) : meaning);
+            Describe(box, BandName(row, band));
             const codes::BandList &list = row.code->bands[band];
             if (list.items.empty())
                 continue; // the form's own items
-            for (Colour colour : list.items)
-                box->addItem(swatches[colour], ColourNames[colour]);
+            for (const codes::BandItem &item : list.items)
+                box->addItem(swatches[item.colour], ColourNames[item.colour]);
             box->setCurrentIndex(list.initialSelection);
         }
     }
@@ -206,8 +203,9 @@ void TForm1::Form1Create() {
     Decode();
 
     ui->PageControl1->setTabText(ui->PageControl1->indexOf(ui->TabSheet5), Text(Rs::About));
-    ShowFitted(ui->Label17, Text(Rs::WhatIs), ui->Label17->font());
+    ShowFitted(ui->Label17, Text(Rs::Description), ui->Label17->font());
     ui->Label31->setText(Text(Rs::Licence));
+    ShowMeanings(ui->PageControl1);
 }
 
 void TForm1::Decode() {

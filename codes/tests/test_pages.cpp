@@ -30,8 +30,8 @@ TEST_P(Pages, ListsFitTheirTables) {
         const BandList &list = expected.page->bands[band];
         EXPECT_EQ(list.items.size(), expected.formItems ? 0 : expected.listSizes[band])
             << "band " << band + 1;
-        for (Colour colour : list.items) {
-            EXPECT_LT(int(colour), ColourCount);
+        for (const BandItem &item : list.items) {
+            EXPECT_LT(int(item.colour), ColourCount);
         }
         EXPECT_LT(std::size_t(list.initialSelection), expected.listSizes[band]);
     }

@@ -80,6 +80,8 @@ private slots:
         QCOMPARE(english.value("tab0"), "R1");
         QCOMPARE(english.value("line0"), "  0.10 ohm +/- 20 %");
         QCOMPARE(english.value("ComboBox26.name"), "Band 3: multiplier");
+        QCOMPARE(english.value("tab12.tip"), "Inductor: 4 bands with tolerance");
+        QCOMPARE(english.value("ComboBox20.tip"), "tolerance letter");
     }
 
     void hungarianLocaleReadsTheHungarianCatalogue() {
@@ -95,6 +97,9 @@ private slots:
         QCOMPARE(texts.value("Label17"), "Színkód-dekódoló");
         QCOMPARE(texts.value("ComboBox26.name"), "3. sáv: szorzó");
         QCOMPARE(texts.value("ComboBox23.name"), "tíz hatványa");
+        QCOMPARE(texts.value("tab6.tip"), "Kondenzátor: 5 pont tűréssel és üzemi feszültséggel");
+        QCOMPARE(texts.value("tab13.tip"), "A program neve, verziója és licence");
+        QCOMPARE(texts.value("ComboBox21.tip"), "4. sáv: tűrés");
         ExpectUntranslatable(texts, english);
     }
 
@@ -103,6 +108,8 @@ private slots:
                                         QStringLiteral("de_DE.UTF-8"));
         QCOMPARE(texts.value("Button2"), "Schließen");
         QCOMPARE(texts.value("ComboBox31[9]"), "weiß");
+        QCOMPARE(texts.value("tab4.tip"), "Kondensator: 3 Farben auf tropfenförmigem Körper");
+        QCOMPARE(texts.value("ComboBox44.tip"), "Ring 5: Betriebsspannung");
         ExpectUntranslatable(texts, english);
     }
 

@@ -1,5 +1,6 @@
 // Every decoding page through the real window: turn to it, pick the bands,
 // press OK or Enter, read the line.
+#include "frmmain/dispatchtable.h"
 #include "windowdriver.h"
 
 #include <QApplication>
@@ -170,6 +171,25 @@ private slots:
             QCOMPARE(box->currentIndex(), expected.selections[band]);
             QVERIFY(!box->isEditable());
         }
+    }
+
+    // Boxes that keep the form's items (C5's): their tables say what each
+    // item means, so they must hold the same items in the same order.
+    void formItemsMatchTheirTables() {
+        int checked = 0;
+        for (const tavrix::frmmain::PageRow &row : tavrix::frmmain::DecodingPages)
+            for (std::size_t band = 0; band < row.code->bands.size(); ++band) {
+                const tavrix::codes::BandList &list = row.code->bands[band];
+                if (!list.items.empty())
+                    continue;
+                QComboBox *box = driver->box(row.bands[band].box.data());
+                QCOMPARE(std::size_t(box->count()), list.formItems.size());
+                for (int i = 0; i < box->count(); ++i)
+                    QCOMPARE(box->itemText(i),
+                             QLatin1StringView(list.formItems[std::size_t(i)].text));
+                ++checked;
+            }
+        QVERIFY2(checked > 0, "C5's boxes keep the form's items");
     }
 
     void decodesOnOkOrEnter_data() {

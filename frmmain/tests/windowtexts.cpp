@@ -33,12 +33,15 @@ int main(int argc, char *argv[]) {
             Print(button->objectName(), button->text());
     for (auto *box : form.findChildren<QComboBox *>()) {
         Print(box->objectName() + QStringLiteral(".name"), box->accessibleName());
+        Print(box->objectName() + QStringLiteral(".tip"), box->toolTip());
         for (int i = 0; i < box->count(); ++i)
             Print(QStringLiteral("%1[%2]").arg(box->objectName()).arg(i), box->itemText(i));
     }
     auto *pages = form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
-    for (int i = 0; i < pages->count(); ++i)
+    for (int i = 0; i < pages->count(); ++i) {
         Print(QStringLiteral("tab%1").arg(i), pages->tabText(i));
+        Print(QStringLiteral("tab%1.tip").arg(i), pages->tabToolTip(i));
+    }
     // Each page's line, read from its result label once it has been shown.
     for (int i = 0; i < pages->count() - 1; ++i) {
         pages->setCurrentIndex(i);
