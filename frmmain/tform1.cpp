@@ -1,13 +1,13 @@
 #include "tform1.h"
 #include "ui_tform1.h"
 
+#include "accessibility.h"
 #include "dispatchtable.h"
 #include "meanings.h"
 #include "resources/pictures.h"
 #include "resourcestrings.h"
 #include "swatches.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
@@ -70,12 +70,6 @@ void ShowFitted(QLabel *label, const QString &text, QFont font) {
     label->setText(text);
 }
 
-// Tells screen readers that the label says something new.
-void Announce(QLabel *label) {
-    QAccessibleEvent event(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}
-
 // Names a band box for screen readers. Some platforms name a list by its
 // current item and take the name from its label instead, so the band
 // number beside it carries the name too.
@@ -119,6 +113,7 @@ template <typename Widget> Widget *Find(const QWidget *parent, std::string_view 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TForm1>()) {
+    access::InstallInterfaces(); // before the form's widgets exist
     ui->setupUi(this);
     auto *pageControlStyle = new PageControlStyle;
     pageControlStyle->setParent(ui->PageControl1);
@@ -150,6 +145,7 @@ TForm1::TForm1(QWidget *parent)
     }
 
     Form1Create();
+    access::Describe(this, ui->PageControl1);
 
     // Connected only now, so loading the form and creating it decode nothing.
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
@@ -221,13 +217,17 @@ void TForm1::Decode() {
         selections[band] = page.boxes[band]->currentIndex();
     const std::string line =
         page.code->decode(run, codes::BandSelection(selections.data(), page.boxes.size()));
+    const QString oldLine = page.resultLabel->text();
     ShowFitted(page.resultLabel, QString::fromStdString(line), font());
-    Announce(page.resultLabel);
+    access::ResultChanged(page.resultLabel, oldLine);
     emit decoded(index);
 }
 
 void TForm1::Button1Click() {
     Decode();
+    const int index = ui->PageControl1->currentIndex();
+    if (index >= 0 && std::size_t(index) < pages.size() && pages[std::size_t(index)].code)
+        access::Announce(this, pages[std::size_t(index)].resultLabel->text());
 }
 
 void TForm1::Button2Click() {
