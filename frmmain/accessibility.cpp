@@ -77,6 +77,14 @@ bool IsResultLabel(const QObject *object) {
     });
 }
 
+bool IsBandBox(const QObject *object) {
+    return std::any_of(DispatchTable.begin(), DispatchTable.end(), [object](const PageRow &row) {
+        return std::any_of(row.bands.begin(), row.bands.end(), [object](const Band &band) {
+            return !band.box.empty() && object->objectName() == Name(band.box);
+        });
+    });
+}
+
 // A plain frame only draws a line or a box (the bevels): nothing to read.
 bool IsDrawingOnly(const QObject *object) {
     return object->metaObject() == &QFrame::staticMetaObject;
@@ -463,16 +471,14 @@ bool InMainWindow(const QWidget *widget) {
     return qobject_cast<const TForm1 *>(widget->window()) != nullptr;
 }
 
+// The form fills C5's boxes while their page has no parent yet, so the boxes
+// and labels are known by their names, the rest by their window.
 QAccessibleInterface *Factory(const QString &className, QObject *object) {
     auto *widget = qobject_cast<QWidget *>(object);
-    if (!widget || !InMainWindow(widget))
+    if (!widget)
         return nullptr;
-    if (className == QLatin1StringView(TForm1::staticMetaObject.className()))
-        return new Window(widget);
-    if (className == QLatin1StringView("QComboBox"))
+    if (className == QLatin1StringView("QComboBox") && IsBandBox(widget))
         return new BandBox(static_cast<QComboBox *>(widget));
-    if (className == QLatin1StringView("QTabBar"))
-        return new TabRow(static_cast<QTabBar *>(widget));
     if (className == QLatin1StringView("QLabel")) {
         if (IsResultLabel(widget))
             return new ResultLine(static_cast<QLabel *>(widget));
@@ -480,6 +486,12 @@ QAccessibleInterface *Factory(const QString &className, QObject *object) {
             return new QAccessibleWidget(widget, QAccessible::Graphic);
         return nullptr;
     }
+    if (!InMainWindow(widget))
+        return nullptr;
+    if (className == QLatin1StringView(TForm1::staticMetaObject.className()))
+        return new Window(widget);
+    if (className == QLatin1StringView("QTabBar"))
+        return new TabRow(static_cast<QTabBar *>(widget));
     // The page control's stack and its pages: named by their tabs, no bevels.
     if (className == QLatin1StringView("QStackedWidget") &&
         qobject_cast<QTabWidget *>(widget->parentWidget()))
@@ -526,8 +538,14 @@ void Describe(QWidget *window, QTabWidget *pageControl) {
     for (auto *arrow : pageControl->tabBar()->findChildren<QToolButton *>())
         arrow->setAccessibleName(
             Text(arrow->arrowType() == Qt::LeftArrow ? Rs::ScrollLeft : Rs::ScrollRight));
-    for (auto *box : window->findChildren<QComboBox *>())
+    for (auto *box : window->findChildren<QComboBox *>()) {
+        // The form adds C5's items before it names the boxes, and where a
+        // screen reader is already running Qt then makes and keeps its own.
+        QAccessibleInterface *made = QAccessible::queryAccessibleInterface(box);
+        if (made && !dynamic_cast<BandBox *>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
         WatchItem(box);
+    }
 }
 
 void ResultChanged(QLabel *resultLabel, const QString &oldLine) {
