@@ -9,6 +9,12 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -29,6 +35,8 @@ void Report() {
     // A round trip to the display server: the frame has arrived there too.
     QGuiApplication::sync();
     const std::int64_t now = MonotonicNs();
+    // Under callgrind, counting stops at the first frame.
+    CALLGRIND_STOP_INSTRUMENTATION;
     std::printf("first_frame_ns=%lld since_start_ms=%.1f peak_rss_kib=%ld\n", (long long)now,
                 MsSinceProcessStart(), PeakRssKiB());
     std::fflush(stdout);

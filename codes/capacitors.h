@@ -1,7 +1,7 @@
 // Capacitor codes: colour bands and dots, and the printed number code.
 #pragma once
 
-#include "codes.h"
+#include "bandlists.h"
 
 #include <array>
 
@@ -131,19 +131,31 @@ inline constexpr std::array<FormItem, 8> C5Tolerances{{
     {"Z", ToleranceText("-20% +80%")},
 }};
 
+inline constexpr BandList PowerMultiplierBand{PowerMultipliers, 0};
+
+inline constexpr std::array C1Bands{PowerMultiplierBand, FirstDigitBand, DigitBand};
+inline constexpr std::array C2Bands{BandList{C2TempCoefficients, 0}, FirstDigitBand, DigitBand,
+                                    PowerMultiplierBand, BandList{C2Tolerances, 0}};
+inline constexpr std::array C3Bands{FirstDigitBand, DigitBand, BandList{SilverGoldMultipliers, 0},
+                                    BandList{C3Tolerances, 0}, BandList{C3Voltages, 0}};
+inline constexpr std::array C4Bands{FirstDigitBand, DigitBand, BandList{C4Multipliers, 0},
+                                    BandList{C4Voltages, 0}};
+inline constexpr std::array C5Bands{BandList{{}, 0, C5Digits}, BandList{{}, 0, C5Digits},
+                                    BandList{{}, 0, C5Multipliers}, BandList{{}, 0, C5Tolerances}};
+
 std::string FormatCapacitance(long double value, std::span<const UnitStep> steps,
                               StepBoundary boundary);
 
-std::string DecodeC1(DecodeRun &run, BandSelection bands);
-std::string DecodeC2(DecodeRun &run, BandSelection bands);
-std::string DecodeC3(DecodeRun &run, BandSelection bands);
-std::string DecodeC4(DecodeRun &run, BandSelection bands);
-std::string DecodeC5(DecodeRun &run, BandSelection bands);
+void DecodeC1(DecodeRun &run, BandSelection bands);
+void DecodeC2(DecodeRun &run, BandSelection bands);
+void DecodeC3(DecodeRun &run, BandSelection bands);
+void DecodeC4(DecodeRun &run, BandSelection bands);
+void DecodeC5(DecodeRun &run, BandSelection bands);
 
-extern const PageCode C1Page;
-extern const PageCode C2Page;
-extern const PageCode C3Page;
-extern const PageCode C4Page;
-extern const PageCode C5Page;
+inline constexpr PageCode C1Page{C1Bands, DecodeC1};
+inline constexpr PageCode C2Page{C2Bands, DecodeC2};
+inline constexpr PageCode C3Page{C3Bands, DecodeC3};
+inline constexpr PageCode C4Page{C4Bands, DecodeC4};
+inline constexpr PageCode C5Page{C5Bands, DecodeC5};
 
 } // namespace tavrix::codes

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <clocale>
 #include <string_view>
+#include <utility>
 
 namespace tavrix::codes {
 
@@ -50,6 +51,12 @@ std::string FormatWithUnit(long double value, std::span<const UnitStep> steps,
             break;
         }
     return FormatNumber(value / chosen->factor) + chosen->literal;
+}
+
+std::string DecodeLine(const PageCode &page, BandSelection bands) {
+    DecodeRun run;
+    page.decode(run, bands);
+    return std::move(run.ResultText);
 }
 
 std::size_t ItemCount(const BandList &band) {

@@ -83,7 +83,8 @@ struct FormItem {
     Meaning meaning;
 };
 
-// The working number and result line of one run of Decode.
+// The working number and result line of one run of Decode: the one place
+// a decoder puts them.
 struct DecodeRun {
     long double Value = 0;
     std::string ResultText;
@@ -92,8 +93,11 @@ struct DecodeRun {
 // The selected item index of each band box of a page, in band order.
 using BandSelection = std::span<const int>;
 
-// Builds a page's result line from its band selections.
-using PageDecoder = std::string (*)(DecodeRun &run, BandSelection bands);
+// Sets the run's number and result line from a page's band selections.
+using PageDecoder = void (*)(DecodeRun &run, BandSelection bands);
+
+// The most bands a page has (R4's six); the window sizes its rows by it.
+inline constexpr std::size_t MaxBands = 6;
 
 // One band box's table and initial selection. Without items the box keeps
 // the items and selection of the form description, and formItems says what
@@ -109,6 +113,9 @@ struct PageCode {
     std::span<const BandList> bands;
     PageDecoder decode = nullptr;
 };
+
+// The line of one run of the page's decoder on a fresh run.
+std::string DecodeLine(const PageCode &page, BandSelection bands);
 
 // How many items the band's box holds.
 std::size_t ItemCount(const BandList &band);
@@ -132,6 +139,15 @@ constexpr bool IndexIsDigit(const std::array<Row, N> &items) {
         if (items[i].meaning.kind != Meaning::Digit || items[i].meaning.number != int(i))
             return false;
     return true;
+}
+
+// Whether row i of a table with a row per colour is colour i's row.
+template <typename Row, std::size_t N>
+constexpr bool OneRowPerColour(const std::array<Row, N> &rows) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (rows[i].colour != Colour(i))
+            return false;
+    return N == ColourCount;
 }
 
 // The number the digit bands spell, first band first.

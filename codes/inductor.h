@@ -1,7 +1,7 @@
 // The four-band inductor code.
 #pragma once
 
-#include "codes.h"
+#include "bandlists.h"
 
 #include <array>
 
@@ -19,8 +19,18 @@ inline constexpr std::array<BandItem, 8> InductorTolerances{{
     {Yellow, Percent("4")},
 }};
 
-std::string DecodeL(DecodeRun &run, BandSelection bands);
+// Silver to yellow: the first seven multipliers.
+inline constexpr auto InductorMultipliers = std::span(SilverGoldMultipliers).first<7>();
 
-extern const PageCode LPage;
+inline constexpr std::array LBands{
+    FirstDigitBand,
+    DigitBand,
+    BandList{InductorMultipliers, 0},
+    BandList{InductorTolerances, 0},
+};
+
+void DecodeL(DecodeRun &run, BandSelection bands);
+
+inline constexpr PageCode LPage{LBands, DecodeL};
 
 } // namespace tavrix::codes

@@ -1,7 +1,5 @@
 #include "resistors.h"
 
-#include "bandlists.h"
-
 #include <array>
 
 namespace tavrix::codes {
@@ -14,25 +12,16 @@ constexpr std::array<UnitStep, 4> ResistanceSteps{{
     {1, " ohm"},
 }};
 
-constexpr BandList Multiplier{SilverGoldMultipliers, 0};
-constexpr BandList Tolerance{ResistorTolerances, 0};
-constexpr BandList Coefficient{ResistorTempCoefficients, 0};
-
-constexpr std::array R1Bands{FirstDigitBand, DigitBand, Multiplier};
-constexpr std::array R2Bands{FirstDigitBand, DigitBand, Multiplier, Tolerance};
-constexpr std::array R3Bands{FirstDigitBand, DigitBand, DigitBand, Multiplier, Tolerance};
-constexpr std::array R4Bands{FirstDigitBand, DigitBand, DigitBand,
-                             Multiplier,     Tolerance, Coefficient};
-
-// The digits' number times the multiplier band that follows them, in ohms.
+// The digits' number times the multiplier band that follows them, in ohms,
+// and the line's resistance; the tolerance and the rest follow it.
 void Resistance(DecodeRun &run, BandSelection digits, int multiplier) {
-    run.Value = 0;
-    run.ResultText.clear();
     run.Value = ApplyMultiplier(DigitNumber(digits), SilverGoldMultipliers[multiplier].meaning);
+    run.ResultText = FormatResistance(run.Value);
 }
 
-const char *ToleranceFigure(int item) {
-    return ResistorTolerances[item].meaning.text;
+// " +/- " and the tolerance band's figure, then "%".
+void AppendTolerance(DecodeRun &run, int tolerance) {
+    run.ResultText.append(" +/- ").append(ResistorTolerances[tolerance].meaning.text).append("%");
 }
 
 } // namespace
@@ -41,34 +30,26 @@ std::string FormatResistance(long double ohms) {
     return FormatWithUnit(ohms, ResistanceSteps, StepBoundary::Strict);
 }
 
-std::string DecodeR1(DecodeRun &run, BandSelection bands) {
+void DecodeR1(DecodeRun &run, BandSelection bands) {
     Resistance(run, bands.first(2), bands[2]);
-    run.ResultText = FormatResistance(run.Value) + " +/- 20 %";
-    return run.ResultText;
+    run.ResultText += " +/- 20 %";
 }
 
-std::string DecodeR2(DecodeRun &run, BandSelection bands) {
+void DecodeR2(DecodeRun &run, BandSelection bands) {
     Resistance(run, bands.first(2), bands[2]);
-    run.ResultText = FormatResistance(run.Value) + " +/- " + ToleranceFigure(bands[3]) + "%";
-    return run.ResultText;
+    AppendTolerance(run, bands[3]);
 }
 
-std::string DecodeR3(DecodeRun &run, BandSelection bands) {
+void DecodeR3(DecodeRun &run, BandSelection bands) {
     Resistance(run, bands.first(3), bands[3]);
-    run.ResultText = FormatResistance(run.Value) + " +/- " + ToleranceFigure(bands[4]) + "%";
-    return run.ResultText;
+    AppendTolerance(run, bands[4]);
 }
 
-std::string DecodeR4(DecodeRun &run, BandSelection bands) {
-    Resistance(run, bands.first(3), bands[3]);
-    run.ResultText = FormatResistance(run.Value) + " +/- " + ToleranceFigure(bands[4]) + "% " +
-                     ResistorTempCoefficients[bands[5]].meaning.text + "ppm";
-    return run.ResultText;
+void DecodeR4(DecodeRun &run, BandSelection bands) {
+    DecodeR3(run, bands.first(5));
+    run.ResultText.append(" ")
+        .append(ResistorTempCoefficients[bands[5]].meaning.text)
+        .append("ppm");
 }
-
-const PageCode R1Page{R1Bands, DecodeR1};
-const PageCode R2Page{R2Bands, DecodeR2};
-const PageCode R3Page{R3Bands, DecodeR3};
-const PageCode R4Page{R4Bands, DecodeR4};
 
 } // namespace tavrix::codes

@@ -1,7 +1,7 @@
 // Resistor colour codes: three to six bands.
 #pragma once
 
-#include "codes.h"
+#include "bandlists.h"
 
 #include <array>
 
@@ -27,16 +27,29 @@ inline constexpr std::array<BandItem, 4> ResistorTempCoefficients{{
     {Yellow, Ppm("25")},
 }};
 
+inline constexpr BandList ResistorMultiplierBand{SilverGoldMultipliers, 0};
+inline constexpr BandList ResistorToleranceBand{ResistorTolerances, 0};
+inline constexpr BandList ResistorCoefficientBand{ResistorTempCoefficients, 0};
+
+inline constexpr std::array R1Bands{FirstDigitBand, DigitBand, ResistorMultiplierBand};
+inline constexpr std::array R2Bands{FirstDigitBand, DigitBand, ResistorMultiplierBand,
+                                    ResistorToleranceBand};
+inline constexpr std::array R3Bands{FirstDigitBand, DigitBand, DigitBand, ResistorMultiplierBand,
+                                    ResistorToleranceBand};
+inline constexpr std::array R4Bands{
+    FirstDigitBand,         DigitBand, DigitBand, ResistorMultiplierBand, ResistorToleranceBand,
+    ResistorCoefficientBand};
+
 std::string FormatResistance(long double ohms);
 
-std::string DecodeR1(DecodeRun &run, BandSelection bands);
-std::string DecodeR2(DecodeRun &run, BandSelection bands);
-std::string DecodeR3(DecodeRun &run, BandSelection bands);
-std::string DecodeR4(DecodeRun &run, BandSelection bands);
+void DecodeR1(DecodeRun &run, BandSelection bands);
+void DecodeR2(DecodeRun &run, BandSelection bands);
+void DecodeR3(DecodeRun &run, BandSelection bands);
+void DecodeR4(DecodeRun &run, BandSelection bands);
 
-extern const PageCode R1Page;
-extern const PageCode R2Page;
-extern const PageCode R3Page;
-extern const PageCode R4Page;
+inline constexpr PageCode R1Page{R1Bands, DecodeR1};
+inline constexpr PageCode R2Page{R2Bands, DecodeR2};
+inline constexpr PageCode R3Page{R3Bands, DecodeR3};
+inline constexpr PageCode R4Page{R4Bands, DecodeR4};
 
 } // namespace tavrix::codes

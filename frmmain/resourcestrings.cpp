@@ -67,6 +67,13 @@ constexpr std::array<Row, ResourceStringCount> Rows{{
     {Rs::DecodesD3, "frmmain.page_d3", N_("Diode: type number 1N, 4 digits and a suffix letter")},
     {Rs::DecodesL, "frmmain.page_l", N_("Inductor: 4 bands with tolerance")},
     {Rs::ShowsAbout, "frmmain.page_about", N_("Name, version and licence of the program")},
+    // TRANSLATORS: the button at the end of the tab row that lists every page.
+    {Rs::AllPages, "frmmain.allpages", N_("All pages")},
+    // TRANSLATORS: accessible description of a result line whose bands have changed since.
+    {Rs::OutOfDate, "frmmain.outofdate",
+     N_("Out of date: press OK or Enter to decode the new selection")},
+    // TRANSLATORS: context menu of a result line.
+    {Rs::Copy, "frmmain.copy", N_("Copy")},
     // TRANSLATORS: said with a tab: %1 is the page's position, %2 the number of pages.
     {Rs::PagePosition, "frmmain.position", N_("page %1 of %2")},
     // TRANSLATORS: what each page's picture shows, for screen readers.

@@ -31,7 +31,8 @@ inline std::string CaseName(const testing::TestParamInfo<PageCase> &info) {
 // Runs the decoder on a run that holds leftovers, which must not leak in.
 inline std::string Decode(PageDecoder decoder, const std::vector<int> &bands) {
     DecodeRun run{123.0L, "stale"};
-    return decoder(run, bands);
+    decoder(run, bands);
+    return run.ResultText;
 }
 
 } // namespace tavrix::codes::test

@@ -45,9 +45,8 @@ TEST_P(Pages, InitialAndLastItemsDecode) {
         initial.push_back(expected.page->bands[band].initialSelection);
         last.push_back(int(expected.listSizes[band]) - 1);
     }
-    DecodeRun run;
-    EXPECT_EQ(expected.page->decode(run, initial), expected.initialLine);
-    EXPECT_FALSE(expected.page->decode(run, last).empty());
+    EXPECT_EQ(DecodeLine(*expected.page, initial), expected.initialLine);
+    EXPECT_FALSE(DecodeLine(*expected.page, last).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
