@@ -1,7 +1,6 @@
 #include "tform1.h"
 #include "ui_tform1.h"
 
-#include "bandmodel.h"
 #include "dispatchtable.h"
 #include "meanings.h"
 #include "pagenavigation.h"
@@ -18,7 +17,6 @@
 #include <QTabBar>
 #include <QToolButton>
 
-#include <map>
 #include <string_view>
 
 namespace tavrix::frmmain {
@@ -178,8 +176,6 @@ void TForm1::Form1Create() {
     for (std::size_t i = 0; i < ColourNames.size(); ++i)
         ColourNames[i] = Text(ColourNameStrings[i]);
     const auto swatches = MakeSwatches();
-    // One model per distinct list: a table, or the part of one a band uses.
-    std::map<std::pair<const codes::BandItem *, std::size_t>, BandListModel *> models;
 
     ui->Button2->setText(Text(Rs::CloseButton));
 
@@ -200,10 +196,8 @@ void TForm1::Form1Create() {
             const codes::BandList &list = row.code->bands[band];
             if (list.items.empty())
                 continue; // the form's own items
-            BandListModel *&model = models[{list.items.data(), list.items.size()}];
-            if (!model)
-                model = new BandListModel(list.items, ColourNames, swatches, this);
-            box->setModel(model);
+            for (const codes::BandItem &item : list.items)
+                box->addItem(swatches[item.colour], ColourNames[item.colour]);
             box->setCurrentIndex(list.initialSelection);
         }
     }
