@@ -69,6 +69,11 @@ constexpr std::array<Row, ResourceStringCount> Rows{{
     {Rs::ShowsAbout, "frmmain.page_about", N_("Name, version and licence of the program")},
     // TRANSLATORS: the button at the end of the tab row that lists every page.
     {Rs::AllPages, "frmmain.allpages", N_("All pages")},
+    // TRANSLATORS: accessible description of a result line whose bands have changed since.
+    {Rs::OutOfDate, "frmmain.outofdate",
+     N_("Out of date: press OK or Enter to decode the new selection")},
+    // TRANSLATORS: context menu of a result line.
+    {Rs::Copy, "frmmain.copy", N_("Copy")},
 }};
 
 // Every row in place and filled: a missing row leaves the last ones empty.

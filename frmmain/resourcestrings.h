@@ -62,6 +62,8 @@ enum class Rs {
     DecodesL,
     ShowsAbout,
     AllPages,
+    OutOfDate,
+    Copy,
     Count // not a text: the number of them
 };
 

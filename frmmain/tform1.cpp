@@ -2,10 +2,14 @@
 #include "ui_tform1.h"
 
 #include "dispatchtable.h"
+#include "findcontrol.h"
 #include "meanings.h"
 #include "pagenavigation.h"
+#include "pagewidgets.h"
 #include "resources/pictures.h"
 #include "resourcestrings.h"
+#include "resultline.h"
+#include "staleline.h"
 #include "swatches.h"
 
 #include <QAccessible>
@@ -24,22 +28,38 @@
 
 namespace tavrix::frmmain {
 
-TForm1 *Form1 = nullptr;
-
 namespace {
 
 // The resource string of each ColourNames entry.
-constexpr std::array<Rs, codes::ColourCount> ColourNameStrings{
-    Rs::Black, Rs::Brown, Rs::Red,    Rs::Orange, Rs::Yellow,   Rs::Green,  Rs::Blue, Rs::Viola,
-    Rs::Gray,  Rs::White, Rs::Silver, Rs::Gold,   Rs::NoColour, Rs::NoBand, Rs::Pink,
+struct ColourName {
+    codes::Colour colour;
+    Rs text;
 };
+constexpr auto ColourNameStrings = std::to_array<ColourName>({
+    {codes::Black, Rs::Black},
+    {codes::Brown, Rs::Brown},
+    {codes::Red, Rs::Red},
+    {codes::Orange, Rs::Orange},
+    {codes::Yellow, Rs::Yellow},
+    {codes::Green, Rs::Green},
+    {codes::Blue, Rs::Blue},
+    {codes::Viola, Rs::Viola},
+    {codes::Gray, Rs::Gray},
+    {codes::White, Rs::White},
+    {codes::Silver, Rs::Silver},
+    {codes::Gold, Rs::Gold},
+    {codes::NoColour, Rs::NoColour},
+    {codes::NoBand, Rs::NoBand},
+    {codes::Pink, Rs::Pink},
+});
+static_assert(codes::OneRowPerColour(ColourNameStrings));
 
 struct Picture {
     std::string_view box;
     const char *svg;
 };
 
-constexpr std::array<Picture, 13> Pictures{{
+constexpr auto Pictures = std::to_array<Picture>({
     {"Image4", ":/pictures/r1.svg"},
     {"Image5", ":/pictures/r2.svg"},
     {"Image6", ":/pictures/r3.svg"},
@@ -53,7 +73,8 @@ constexpr std::array<Picture, 13> Pictures{{
     {"Image11", ":/pictures/d2.svg"},
     {"Image12", ":/pictures/d3.svg"},
     {"Image13", ":/pictures/l.svg"},
-}};
+});
+static_assert(Pictures.size() == DecodingPages.size(), "a picture per decoding page");
 
 constexpr auto WindowCaption = "Tavrix v0.4";
 
@@ -129,10 +150,6 @@ void AddItems(QComboBox *box, std::span<const codes::BandItem> items,
     model->invisibleRootItem()->appendRows(rows);
 }
 
-template <typename Widget> Widget *Find(const QWidget *parent, std::string_view name) {
-    return parent->findChild<Widget *>(QLatin1StringView(name.data(), qsizetype(name.size())));
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -152,24 +169,21 @@ TForm1::TForm1(QWidget *parent)
     for (auto *arrow : ui->PageControl1->tabBar()->findChildren<QToolButton *>())
         arrow->setFocusPolicy(Qt::NoFocus);
     for (const auto &[box, svg] : Pictures)
-        resources::ShowPicture(Find<QLabel>(this, box), QString::fromLatin1(svg));
+        resources::ShowPicture(FindControl<QLabel>(this, box), QString::fromLatin1(svg));
     resources::ShowIcon(ui->Image1);
 
-    for (const PageRow &row : DispatchTable) {
-        DecodingPage page{row.code, {}, Find<QLabel>(this, row.resultLabel)};
+    pages = FindPageWidgets(ui->PageControl1);
+    for (const PageWidgets &page : pages)
         if (page.resultLabel) {
             // Selectable and copyable, without becoming a stop in the Tab order.
             page.resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
             page.resultLabel->setFocusPolicy(Qt::ClickFocus);
         }
-        if (row.code)
-            for (std::size_t band = 0; band < row.code->bands.size(); ++band)
-                page.boxes.push_back(Find<QComboBox>(this, row.bands[band].box));
-        pages.push_back(std::move(page));
-    }
 
     Form1Create();
     InstallPageNavigation(ui->PageControl1);
+    connect(this, &TForm1::decoded, new StaleLines(ui->PageControl1), &StaleLines::Decoded);
+    new ResultLines(ui->PageControl1);
 
     // Connected only now, so loading the form and creating it decode nothing.
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
@@ -178,13 +192,9 @@ TForm1::TForm1(QWidget *parent)
 
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     screen()->availableGeometry()));
-    Form1 = this;
 }
 
-TForm1::~TForm1() {
-    if (Form1 == this)
-        Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::Form1Create() {
     setWindowTitle(QLatin1StringView(WindowCaption));
@@ -192,7 +202,7 @@ void TForm1::Form1Create() {
 
     std::array<QString, codes::ColourCount> ColourNames;
     for (std::size_t i = 0; i < ColourNames.size(); ++i)
-        ColourNames[i] = Text(ColourNameStrings[i]);
+        ColourNames[i] = Text(ColourNameStrings[i].text);
     const auto swatches = MakeSwatches();
 
     ui->Button2->setText(Text(Rs::CloseButton));
@@ -204,7 +214,7 @@ void TForm1::Form1Create() {
         ui->PageControl1->setTabText(int(index), QLatin1StringView(row.tabCaption));
         for (const auto &[label, text] : row.captions)
             if (!label.empty()) {
-                QLabel *caption = Find<QLabel>(this, label);
+                QLabel *caption = FindControl<QLabel>(this, label);
                 caption->setText(Text(text));
                 caption->adjustSize();
             }
@@ -232,13 +242,10 @@ void TForm1::Decode() {
     const int index = ui->PageControl1->currentIndex();
     if (index < 0 || std::size_t(index) >= pages.size())
         return;
-    const DecodingPage &page = pages[std::size_t(index)];
-    if (!page.code)
+    const PageWidgets &page = pages[std::size_t(index)];
+    if (!page.row->code)
         return;
-    std::array<int, codes::MaxBands> selections{};
-    for (std::size_t band = 0; band < page.boxes.size(); ++band)
-        selections[band] = page.boxes[band]->currentIndex();
-    page.code->decode(run, codes::BandSelection(selections.data(), page.boxes.size()));
+    page.row->code->decode(run, Selections(page));
     ShowFitted(page.resultLabel, QString::fromStdString(run.ResultText), font());
     Announce(page.resultLabel);
     emit decoded(index);

@@ -3,6 +3,7 @@
 #include "catalogue.h"
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
@@ -124,9 +125,9 @@ void ApplyCatalogue(const std::string &path, std::span<ResourceString> strings) 
     if (!catalogue.Load(path))
         return;
     for (ResourceString &string : strings) {
-        if (const std::string_view translation = catalogue.Lookup(string.englishDefault);
+        if (std::string translation = catalogue.Translation(string.englishDefault);
             !translation.empty())
-            string.current = translation;
+            string.current = std::move(translation);
     }
 }
 

@@ -54,6 +54,28 @@ TEST_F(ApplyCatalogueTest, EmptyTranslationKeepsTheText) {
     EXPECT_EQ(strings[3].current, "Bands");
 }
 
+TEST_F(ApplyCatalogueTest, TranslationsArriveInUtf8) {
+    const ScopedFile file(MoImage({MoEntry{"", "Content-Type: text/plain; charset=ISO-8859-2\n"},
+                                   {"Close", "Bez\xe1r\xe1s"},
+                                   {"red", "\xf5"}})
+                              .bytes);
+    ApplyCatalogue(file.path(), strings);
+    EXPECT_EQ(strings[2].current, "Bez\xc3\xa1r\xc3\xa1s");
+    EXPECT_EQ(strings[0].current, "\xc5\x91");
+}
+
+TEST_F(ApplyCatalogueTest, TranslationThatDoesNotConvertOrIsTooLongKeepsTheText) {
+    const ScopedFile file(MoImage({MoEntry{"", "Content-Type: text/plain; charset=CP1252\n"},
+                                   {"Close", "Schlie\x81"},
+                                   {"red", std::string(300, 'r')},
+                                   {"blue", "blau"}})
+                              .bytes);
+    ApplyCatalogue(file.path(), strings);
+    EXPECT_EQ(strings[2].current, "Close");
+    EXPECT_EQ(strings[0].current, "red");
+    EXPECT_EQ(strings[4].current, "blau");
+}
+
 TEST_F(ApplyCatalogueTest, UnusableCatalogueChangesNothing) {
     for (const std::string &path :
          {std::string(TAVRIX_SAMPLE_BIG_ENDIAN_MO), std::string(TAVRIX_SAMPLE_NO_HASH_MO),
