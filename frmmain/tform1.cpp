@@ -1,6 +1,7 @@
 #include "tform1.h"
 #include "ui_tform1.h"
 
+#include "accessibility.h"
 #include "dispatchtable.h"
 #include "findcontrol.h"
 #include "meanings.h"
@@ -12,7 +13,6 @@
 #include "staleline.h"
 #include "swatches.h"
 
-#include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -95,12 +95,6 @@ void ShowFitted(QLabel *label, const QString &text, QFont font) {
     label->setText(text);
 }
 
-// Tells screen readers that the label says something new.
-void Announce(QLabel *label) {
-    QAccessibleEvent event(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}
-
 // Names a band box for screen readers. Some platforms name a list by its
 // current item and take the name from its label instead, so the band
 // number beside it carries the name too.
@@ -155,6 +149,7 @@ void AddItems(QComboBox *box, std::span<const codes::BandItem> items,
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TForm1>()) {
+    access::InstallInterfaces(); // before the form's widgets exist
     ui->setupUi(this);
     auto *pageControlStyle = new PageControlStyle;
     pageControlStyle->setParent(ui->PageControl1);
@@ -184,6 +179,7 @@ TForm1::TForm1(QWidget *parent)
     InstallPageNavigation(ui->PageControl1);
     connect(this, &TForm1::decoded, new StaleLines(ui->PageControl1), &StaleLines::Decoded);
     new ResultLines(ui->PageControl1);
+    access::Describe(this, ui->PageControl1);
 
     // Connected only now, so loading the form and creating it decode nothing.
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
@@ -246,13 +242,17 @@ void TForm1::Decode() {
     if (!page.row->code)
         return;
     page.row->code->decode(run, Selections(page));
+    const QString oldLine = page.resultLabel->text();
     ShowFitted(page.resultLabel, QString::fromStdString(run.ResultText), font());
-    Announce(page.resultLabel);
+    access::ResultChanged(page.resultLabel, oldLine);
     emit decoded(index);
 }
 
 void TForm1::Button1Click() {
     Decode();
+    const int index = ui->PageControl1->currentIndex();
+    if (index >= 0 && std::size_t(index) < pages.size() && pages[std::size_t(index)].row->code)
+        access::Announce(this, pages[std::size_t(index)].resultLabel->text());
 }
 
 void TForm1::Button2Click() {
