@@ -14,14 +14,17 @@
 #include "staleline.h"
 #include "swatches.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
 
+#include <span>
 #include <string_view>
 
 namespace tavrix::frmmain {
@@ -127,6 +130,21 @@ public:
     }
 };
 
+// Adds the band's items to the box in one insertion, so the box and its
+// model handle one inserted range rather than one per item.
+void AddItems(QComboBox *box, std::span<const codes::BandItem> items,
+              const std::array<QString, codes::ColourCount> &names,
+              const std::array<QIcon, codes::ColourCount> &swatches) {
+    auto *model = qobject_cast<QStandardItemModel *>(box->model());
+    if (!model)
+        qFatal("%s has no item model of its own", qPrintable(box->objectName()));
+    QList<QStandardItem *> rows;
+    rows.reserve(qsizetype(items.size()));
+    for (const codes::BandItem &item : items)
+        rows.append(new QStandardItem(swatches[item.colour], names[item.colour]));
+    model->invisibleRootItem()->appendRows(rows);
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -207,8 +225,7 @@ void TForm1::Form1Create() {
             const codes::BandList &list = row.code->bands[band];
             if (list.items.empty())
                 continue; // the form's own items
-            for (const codes::BandItem &item : list.items)
-                box->addItem(swatches[item.colour], ColourNames[item.colour]);
+            AddItems(box, list.items, ColourNames, swatches);
             box->setCurrentIndex(list.initialSelection);
         }
     }
