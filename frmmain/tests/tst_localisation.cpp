@@ -13,7 +13,8 @@ using Texts = QMap<QString, QString>;
 
 // Copies the window-texts program into a fresh folder with the given
 // catalogues in message/ beside it, runs it under LANG and returns its texts.
-Texts RunInFolder(const QMap<QString, QString> &catalogues, const QString &lang) {
+Texts RunInFolder(const QMap<QString, QString> &catalogues, const QString &lang,
+                  const QString &language = {}) {
     QTemporaryDir folder;
     const QString program = folder.filePath(QStringLiteral("tavrix"));
     if (!QFile::copy(QStringLiteral(TAVRIX_WINDOW_TEXTS), program))
@@ -27,6 +28,9 @@ Texts RunInFolder(const QMap<QString, QString> &catalogues, const QString &lang)
     environment.remove(QStringLiteral("LC_ALL"));
     environment.remove(QStringLiteral("LC_MESSAGES"));
     environment.insert(QStringLiteral("LANG"), lang);
+    environment.remove(QStringLiteral("LANGUAGE"));
+    if (!language.isNull())
+        environment.insert(QStringLiteral("LANGUAGE"), language);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -123,6 +127,49 @@ private slots:
         const Texts texts = RunInFolder({{"dor_hu.mo", Hostile}}, QStringLiteral("hu_HU.UTF-8"));
         QCOMPARE(texts.value("ComboBox31[2]"), "XRED");
         QCOMPARE(texts.value("Label40"), "Bands"); // an empty translation keeps English
+        ExpectUntranslatable(texts, english);
+    }
+
+    void languageListsChooseTheFirstLanguageWithACatalogue_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("close");
+        QTest::newRow("German ahead of the Hungarian locale") << "de"
+                                                              << "hu_HU.UTF-8"
+                                                              << "Schließen";
+        QTest::newRow("no French catalogue, so German") << "fr:de:hu"
+                                                        << "hu_HU.UTF-8"
+                                                        << "Schließen";
+        QTest::newRow("with territory and codeset") << "fr_FR:hu_HU.UTF-8"
+                                                    << "de_DE.UTF-8"
+                                                    << "Bezárás";
+        QTest::newRow("invalid entries skipped") << "../de:x:deu:hu"
+                                                 << "de_DE.UTF-8"
+                                                 << "Bezárás";
+        QTest::newRow("no catalogue in the list: English") << "fr:it"
+                                                           << "de_DE.UTF-8"
+                                                           << "Close";
+        QTest::newRow("C ends the list") << "C:de"
+                                         << "hu_HU.UTF-8"
+                                         << "Close";
+        QTest::newRow("ignored under the C locale") << "de"
+                                                    << "C"
+                                                    << "Close";
+        QTest::newRow("ignored under POSIX") << "hu"
+                                             << "POSIX"
+                                             << "Close";
+        QTest::newRow("empty is unset") << ""
+                                        << "hu_HU.UTF-8"
+                                        << "Bezárás";
+    }
+
+    void languageListsChooseTheFirstLanguageWithACatalogue() {
+        QFETCH(QString, language);
+        QFETCH(QString, lang);
+        QFETCH(QString, close);
+        const Texts texts =
+            RunInFolder({{"dor_hu.mo", Hungarian}, {"dor_de.mo", German}}, lang, language);
+        QCOMPARE(texts.value("Button2"), close);
         ExpectUntranslatable(texts, english);
     }
 
