@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -87,8 +88,10 @@ TEST_F(ApplyCatalogueTest, UnusableCatalogueChangesNothing) {
     }
 }
 
+// An empty span in front of the fixture's strings: a pass that wrote past
+// its end would translate them.
 TEST_F(ApplyCatalogueTest, NoStringsIsFine) {
-    ApplyCatalogue(TAVRIX_SAMPLE_MO, {});
+    ApplyCatalogue(TAVRIX_SAMPLE_MO, std::span(strings).first(0));
     EXPECT_EQ(Currents(), untouched);
 }
 
