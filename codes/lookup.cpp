@@ -358,6 +358,22 @@ std::string Replace(std::string text, std::string_view from, std::string_view to
     return text;
 }
 
+// "kohm", "k", "nF", "uH", "ohm": a unit written apart from its number.
+bool IsUnitWord(const PageInfo &page, std::string_view word) {
+    std::string text = Replace(Replace(std::string(word), "\xc2\xb5", "u"), "\xce\xa9", "ohm");
+    std::string_view rest = text;
+    for (std::string_view symbol : {"ohms", "ohm", "F", "H"})
+        if (rest.size() >= symbol.size() &&
+            SameLetters(rest.substr(rest.size() - symbol.size()), symbol)) {
+            rest.remove_suffix(symbol.size());
+            break;
+        }
+    if (rest.size() == text.size() && rest.size() != 1)
+        return false; // neither a symbol nor a lone multiplier letter
+    return rest.empty() || (rest.size() == 1 && rest[0] != 'R' && rest[0] != 'r' &&
+                            PrefixExponent(page.family, rest[0], BaseExponent(page)));
+}
+
 ParsedQuery Error(std::string message) {
     return {std::nullopt, std::move(message)};
 }
@@ -685,12 +701,7 @@ ParsedQuery ParseQuery(const PageInfo &page, std::string_view text) {
         return Error("no value");
     // A unit written apart ("4.70 kohm") belongs to the value.
     std::size_t valueEnd = 1;
-    const auto isUnit = [](std::string_view word) {
-        return word.find("\xc2\xb1") == std::string_view::npos &&
-               std::ranges::none_of(word, [](char c) {
-                   return IsDigit(c) || c == '%' || c == '+' || c == '-' || c == '.';
-               });
-    };
+    const auto isUnit = [&](std::string_view word) { return IsUnitWord(page, word); };
     while (valueEnd < words.size() && isUnit(words[valueEnd]))
         ++valueEnd;
     const auto end = [](std::string_view word) { return word.data() + word.size(); };
