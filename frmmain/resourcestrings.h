@@ -64,6 +64,23 @@ enum class Rs {
     AllPages,
     OutOfDate,
     Copy,
+    PagePosition,
+    DrawingR1,
+    DrawingR2,
+    DrawingR3,
+    DrawingR4,
+    DrawingC1,
+    DrawingC2,
+    DrawingC3,
+    DrawingC4,
+    DrawingC5,
+    DrawingD1,
+    DrawingD2,
+    DrawingD3,
+    DrawingL,
+    ProgramIcon,
+    ScrollLeft,
+    ScrollRight,
     Count // not a text: the number of them
 };
 

@@ -1,7 +1,9 @@
 #include "tform1.h"
 #include "ui_tform1.h"
 
+#include "accessibility.h"
 #include "colournames.h"
+#include "darkdesktop.h"
 #include "dispatchtable.h"
 #include "findcontrol.h"
 #include "meanings.h"
@@ -12,16 +14,19 @@
 #include "resultline.h"
 #include "staleline.h"
 #include "swatches.h"
+#include "tavrix/version.h"
 
-#include <QAccessible>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
 
+#include <span>
 #include <string_view>
 
 namespace tavrix::frmmain {
@@ -50,8 +55,6 @@ constexpr auto Pictures = std::to_array<Picture>({
 });
 static_assert(Pictures.size() == DecodingPages.size(), "a picture per decoding page");
 
-constexpr auto WindowCaption = "Tavrix v0.4";
-
 QString Text(Rs id) {
     return QString::fromStdString(ResourceText(id));
 }
@@ -67,12 +70,6 @@ void ShowFitted(QLabel *label, const QString &text, QFont font) {
     if (label->font() != font)
         label->setFont(font);
     label->setText(text);
-}
-
-// Tells screen readers that the label says something new.
-void Announce(QLabel *label) {
-    QAccessibleEvent event(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
 }
 
 // Names a band box for screen readers. Some platforms name a list by its
@@ -109,11 +106,27 @@ public:
     }
 };
 
+// Adds the band's items to the box in one insertion, so the box and its
+// model handle one inserted range rather than one per item.
+void AddItems(QComboBox *box, std::span<const codes::BandItem> items,
+              const std::array<QString, codes::ColourCount> &names,
+              const std::array<QIcon, codes::ColourCount> &swatches) {
+    auto *model = qobject_cast<QStandardItemModel *>(box->model());
+    if (!model)
+        qFatal("%s has no item model of its own", qPrintable(box->objectName()));
+    QList<QStandardItem *> rows;
+    rows.reserve(qsizetype(items.size()));
+    for (const codes::BandItem &item : items)
+        rows.append(new QStandardItem(swatches[item.colour], names[item.colour]));
+    model->invisibleRootItem()->appendRows(rows);
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TForm1>()) {
+    access::InstallInterfaces(); // before the form's widgets exist
     ui->setupUi(this);
     auto *pageControlStyle = new PageControlStyle;
     pageControlStyle->setParent(ui->PageControl1);
@@ -127,9 +140,13 @@ TForm1::TForm1(QWidget *parent)
     // Tab goes from the tabs to the page, not through the tab row's arrows.
     for (auto *arrow : ui->PageControl1->tabBar()->findChildren<QToolButton *>())
         arrow->setFocusPolicy(Qt::NoFocus);
-    for (const auto &[box, svg] : Pictures)
-        resources::ShowPicture(FindControl<QLabel>(this, box), QString::fromLatin1(svg));
+    std::vector<QLabel *> pictureBoxes;
+    for (const auto &[box, svg] : Pictures) {
+        pictureBoxes.push_back(FindControl<QLabel>(this, box));
+        resources::ShowPicture(pictureBoxes.back(), QString::fromLatin1(svg));
+    }
     resources::ShowIcon(ui->Image1);
+    new DesktopPalette(this, std::move(pictureBoxes), {ui->Label32, ui->Label33});
 
     pages = FindPageWidgets(ui->PageControl1);
     for (const PageWidgets &page : pages)
@@ -143,6 +160,7 @@ TForm1::TForm1(QWidget *parent)
     InstallPageNavigation(ui->PageControl1);
     connect(this, &TForm1::decoded, new StaleLines(ui->PageControl1), &StaleLines::Decoded);
     new ResultLines(ui->PageControl1);
+    access::Describe(this, ui->PageControl1);
 
     // Connected only now, so loading the form and creating it decode nothing.
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
@@ -183,8 +201,7 @@ void TForm1::Form1Create() {
             const codes::BandList &list = row.code->bands[band];
             if (list.items.empty())
                 continue; // the form's own items
-            for (const codes::BandItem &item : list.items)
-                box->addItem(swatches[item.colour], ColourNames[item.colour]);
+            AddItems(box, list.items, ColourNames, swatches);
             box->setCurrentIndex(list.initialSelection);
         }
     }
@@ -206,13 +223,17 @@ void TForm1::Decode() {
     if (!page.row->code)
         return;
     page.row->code->decode(run, Selections(page));
+    const QString oldLine = page.resultLabel->text();
     ShowFitted(page.resultLabel, QString::fromStdString(run.ResultText), font());
-    Announce(page.resultLabel);
+    access::ResultChanged(page.resultLabel, oldLine);
     emit decoded(index);
 }
 
 void TForm1::Button1Click() {
     Decode();
+    const int index = ui->PageControl1->currentIndex();
+    if (index >= 0 && std::size_t(index) < pages.size() && pages[std::size_t(index)].row->code)
+        access::Announce(this, pages[std::size_t(index)].resultLabel->text());
 }
 
 void TForm1::Button2Click() {
