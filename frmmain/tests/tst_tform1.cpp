@@ -1,8 +1,10 @@
 // The window as it starts, its keys, its buttons and its page changes.
+#include "frmmain/findcontrol.h"
 #include "windowdriver.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -239,6 +241,26 @@ private slots:
         driver->choose(driver->box("ComboBox31"), 9);
         QCOMPARE(decoded.count(), 0);
         QCOMPARE(driver->text("Label46"), "  0.10 ohm +/- 10%");
+    }
+
+    // A name the form lacks stops the program with that name, rather than
+    // giving a null pointer to crash on later. The stop runs in a copy of
+    // this test program.
+    void unknownControlNameStopsNamingIt() {
+        if (qEnvironmentVariableIsSet("TAVRIX_FIND_UNKNOWN_CONTROL")) {
+            tavrix::frmmain::FindControl<QLabel>(form.get(), "Label999");
+            return;
+        }
+        QProcess copy;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TAVRIX_FIND_UNKNOWN_CONTROL"), QStringLiteral("1"));
+        copy.setProcessEnvironment(environment);
+        copy.setProcessChannelMode(QProcess::MergedChannels);
+        copy.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("unknownControlNameStopsNamingIt")});
+        QVERIFY(copy.waitForFinished(30000));
+        QVERIFY(copy.exitStatus() == QProcess::CrashExit || copy.exitCode() != 0);
+        QVERIFY(copy.readAll().contains("TForm1 has no control named Label999"));
     }
 
     void endsWithStatusZero_data() {
