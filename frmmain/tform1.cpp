@@ -2,6 +2,8 @@
 #include "ui_tform1.h"
 
 #include "accessibility.h"
+#include "colournames.h"
+#include "darkdesktop.h"
 #include "dispatchtable.h"
 #include "findcontrol.h"
 #include "meanings.h"
@@ -12,6 +14,7 @@
 #include "resultline.h"
 #include "staleline.h"
 #include "swatches.h"
+#include "tavrix/version.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -31,30 +34,6 @@
 namespace tavrix::frmmain {
 
 namespace {
-
-// The resource string of each ColourNames entry.
-struct ColourName {
-    codes::Colour colour;
-    Rs text;
-};
-constexpr auto ColourNameStrings = std::to_array<ColourName>({
-    {codes::Black, Rs::Black},
-    {codes::Brown, Rs::Brown},
-    {codes::Red, Rs::Red},
-    {codes::Orange, Rs::Orange},
-    {codes::Yellow, Rs::Yellow},
-    {codes::Green, Rs::Green},
-    {codes::Blue, Rs::Blue},
-    {codes::Viola, Rs::Viola},
-    {codes::Gray, Rs::Gray},
-    {codes::White, Rs::White},
-    {codes::Silver, Rs::Silver},
-    {codes::Gold, Rs::Gold},
-    {codes::NoColour, Rs::NoColour},
-    {codes::NoBand, Rs::NoBand},
-    {codes::Pink, Rs::Pink},
-});
-static_assert(codes::OneRowPerColour(ColourNameStrings));
 
 struct Picture {
     std::string_view box;
@@ -77,8 +56,6 @@ constexpr auto Pictures = std::to_array<Picture>({
     {"Image13", ":/pictures/l.svg"},
 });
 static_assert(Pictures.size() == DecodingPages.size(), "a picture per decoding page");
-
-constexpr auto WindowCaption = "Tavrix v0.4";
 
 QString Text(Rs id) {
     return QString::fromStdString(ResourceText(id));
@@ -188,9 +165,13 @@ TForm1::TForm1(QWidget *parent)
     // Tab goes from the tabs to the page, not through the tab row's arrows.
     for (auto *arrow : ui->PageControl1->tabBar()->findChildren<QToolButton *>())
         arrow->setFocusPolicy(Qt::NoFocus);
-    for (const auto &[box, svg] : Pictures)
-        resources::ShowPicture(FindControl<QLabel>(this, box), QString::fromLatin1(svg));
+    std::vector<QLabel *> pictureBoxes;
+    for (const auto &[box, svg] : Pictures) {
+        pictureBoxes.push_back(FindControl<QLabel>(this, box));
+        resources::ShowPicture(pictureBoxes.back(), QString::fromLatin1(svg));
+    }
     resources::ShowIcon(ui->Image1);
+    new DesktopPalette(this, std::move(pictureBoxes), {ui->Label32, ui->Label33});
 
     pages = FindPageWidgets(ui->PageControl1);
     for (const PageWidgets &page : pages)
