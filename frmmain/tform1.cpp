@@ -4,6 +4,7 @@
 #include "dispatchtable.h"
 #include "meanings.h"
 #include "pagenavigation.h"
+#include "plaintext.h"
 #include "resources/pictures.h"
 #include "resourcestrings.h"
 #include "swatches.h"
@@ -121,6 +122,7 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
+    ShowTextsAsWritten(this); // before any text from outside is set
     auto *pageControlStyle = new PageControlStyle;
     pageControlStyle->setParent(ui->PageControl1);
     ui->PageControl1->setStyle(pageControlStyle);
@@ -177,7 +179,7 @@ void TForm1::Form1Create() {
         ColourNames[i] = Text(ColourNameStrings[i]);
     const auto swatches = MakeSwatches();
 
-    ui->Button2->setText(Text(Rs::CloseButton));
+    ui->Button2->setText(WithoutShortcut(Text(Rs::CloseButton)));
 
     for (std::size_t index = 0; index < DispatchTable.size(); ++index) {
         const PageRow &row = DispatchTable[index];
@@ -204,7 +206,8 @@ void TForm1::Form1Create() {
 
     Decode();
 
-    ui->PageControl1->setTabText(ui->PageControl1->indexOf(ui->TabSheet5), Text(Rs::About));
+    ui->PageControl1->setTabText(ui->PageControl1->indexOf(ui->TabSheet5),
+                                 WithoutShortcut(Text(Rs::About)));
     ShowFitted(ui->Label17, Text(Rs::Description), ui->Label17->font());
     ui->Label31->setText(Text(Rs::Licence));
     ShowMeanings(ui->PageControl1);
