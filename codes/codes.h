@@ -141,6 +141,15 @@ constexpr bool IndexIsDigit(const std::array<Row, N> &items) {
     return true;
 }
 
+// Whether row i of a table with a row per colour is colour i's row.
+template <typename Row, std::size_t N>
+constexpr bool OneRowPerColour(const std::array<Row, N> &rows) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (rows[i].colour != Colour(i))
+            return false;
+    return N == ColourCount;
+}
+
 // The number the digit bands spell, first band first.
 long double DigitNumber(BandSelection digits);
 

@@ -5,6 +5,7 @@
 #include "codes/capacitors.h"
 #include "codes/diodes.h"
 #include "codes/inductor.h"
+#include "codes/lookup.h"
 #include "codes/resistors.h"
 #include "resourcestrings.h"
 
@@ -30,7 +31,7 @@ struct Band {
 struct PageRow {
     std::string_view tabCaption;
     std::string_view resultLabel;
-    std::array<Band, 6> bands; // in band order
+    std::array<Band, codes::MaxBands> bands; // in band order
     std::array<Caption, 2> captions;
     const codes::PageCode *code;
     bool numberedBands; // C5's boxes are printed digits, not bands
@@ -40,7 +41,7 @@ inline constexpr Caption Bands(std::string_view label) {
     return {label, Rs::Bands};
 }
 
-inline constexpr std::array<PageRow, 14> DispatchTable{{
+inline constexpr auto DispatchTable = std::to_array<PageRow>({
     {"R1",
      "Label36",
      {{{"ComboBox28", Rs::FirstDigit},
@@ -162,9 +163,35 @@ inline constexpr std::array<PageRow, 14> DispatchTable{{
      &codes::LPage,
      true},
     {{}, {}, {}, {}, nullptr, false}, // About
-}};
+});
 
-// The thirteen decoding pages: every row but About's.
-inline constexpr std::span<const PageRow, 13> DecodingPages{DispatchTable.data(), 13};
+// The decoding pages: every row but the last, About's.
+inline constexpr std::span<const PageRow, DispatchTable.size() - 1> DecodingPages{
+    DispatchTable.data(), DispatchTable.size() - 1};
+
+// Each decoding row names one box per band of its code, and nothing more.
+constexpr bool RowsFitTheirCode() {
+    if (DispatchTable.back().code)
+        return false;
+    for (const PageRow &row : DecodingPages) {
+        if (!row.code || row.resultLabel.empty())
+            return false;
+        for (std::size_t band = 0; band < row.bands.size(); ++band)
+            if (row.bands[band].box.empty() != (band >= row.code->bands.size()))
+                return false;
+    }
+    return true;
+}
+static_assert(RowsFitTheirCode(), "a box per band, About last and without code");
+
+// The command line and the find field know the pages by the same captions.
+constexpr bool SameAsLookupPages() {
+    for (std::size_t page = 0; page < codes::Pages.size(); ++page)
+        if (DecodingPages[page].tabCaption != codes::Pages[page].caption ||
+            DecodingPages[page].code != codes::Pages[page].code)
+            return false;
+    return true;
+}
+static_assert(DecodingPages.size() == codes::Pages.size() && SameAsLookupPages());
 
 } // namespace tavrix::frmmain

@@ -7,11 +7,9 @@
 namespace tavrix::frmmain {
 namespace {
 
-std::string languageCode;
-
 void Localise() {
     const std::string executable = i18n::ExecutablePath();
-    languageCode = i18n::GetLanguageCode();
+    const std::string languageCode = i18n::GetLanguageCode();
     // Without the executable's own folder, a relative path would read from
     // the working directory instead.
     if (!executable.empty())
@@ -26,11 +24,8 @@ void InitializeModule() {
 }
 
 void FinalizeModule() {
-    languageCode.clear();
-}
-
-const std::string &LanguageCode() {
-    return languageCode;
+    for (i18n::ResourceString &string : ResourceStrings())
+        string.current = string.englishDefault;
 }
 
 } // namespace tavrix::frmmain

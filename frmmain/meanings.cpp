@@ -1,5 +1,7 @@
 #include "meanings.h"
 
+#include "pagewidgets.h"
+
 #include <QComboBox>
 #include <QTabWidget>
 
@@ -28,20 +30,11 @@ QString BandName(const PageRow &row, std::size_t band) {
 }
 
 void ShowMeanings(QTabWidget *pageControl) {
-    for (int index = 0; index < pageControl->count(); ++index) {
-        pageControl->setTabToolTip(index, PageMeaning(index));
-        const PageRow &row = DispatchTable[std::size_t(index)];
-        if (!row.code)
-            continue;
-        QWidget *page = pageControl->widget(index);
-        for (std::size_t band = 0; band < row.code->bands.size(); ++band) {
-            const std::string_view name = row.bands[band].box;
-            auto *box = page->findChild<QComboBox *>(
-                QLatin1StringView(name.data(), qsizetype(name.size())));
-            if (!box)
-                qFatal("no band box %.*s", int(name.size()), name.data());
-            box->setToolTip(BandName(row, band));
-        }
+    const std::vector<PageWidgets> pages = FindPageWidgets(pageControl);
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        pageControl->setTabToolTip(int(index), PageMeaning(int(index)));
+        for (std::size_t band = 0; band < pages[index].boxes.size(); ++band)
+            pages[index].boxes[band]->setToolTip(BandName(*pages[index].row, band));
     }
 }
 

@@ -69,6 +69,32 @@ constexpr std::array<Row, ResourceStringCount> Rows{{
     {Rs::ShowsAbout, "frmmain.page_about", N_("Name, version and licence of the program")},
     // TRANSLATORS: the button at the end of the tab row that lists every page.
     {Rs::AllPages, "frmmain.allpages", N_("All pages")},
+    // TRANSLATORS: accessible description of a result line whose bands have changed since.
+    {Rs::OutOfDate, "frmmain.outofdate",
+     N_("Out of date: press OK or Enter to decode the new selection")},
+    // TRANSLATORS: context menu of a result line.
+    {Rs::Copy, "frmmain.copy", N_("Copy")},
+    // TRANSLATORS: said with a tab: %1 is the page's position, %2 the number of pages.
+    {Rs::PagePosition, "frmmain.position", N_("page %1 of %2")},
+    // TRANSLATORS: what each page's picture shows, for screen readers.
+    {Rs::DrawingR1, "frmmain.picture_r1", N_("drawing of a three-band resistor")},
+    {Rs::DrawingR2, "frmmain.picture_r2", N_("drawing of a four-band resistor")},
+    {Rs::DrawingR3, "frmmain.picture_r3", N_("drawing of a five-band resistor")},
+    {Rs::DrawingR4, "frmmain.picture_r4", N_("drawing of a six-band resistor")},
+    {Rs::DrawingC1, "frmmain.picture_c1",
+     N_("drawing of a drop-shaped capacitor with three colours")},
+    {Rs::DrawingC2, "frmmain.picture_c2", N_("drawing of a five-band capacitor")},
+    {Rs::DrawingC3, "frmmain.picture_c3", N_("drawing of a capacitor with five dots")},
+    {Rs::DrawingC4, "frmmain.picture_c4", N_("drawing of a four-band capacitor")},
+    {Rs::DrawingC5, "frmmain.picture_c5", N_("drawing of a capacitor with a printed number code")},
+    {Rs::DrawingD1, "frmmain.picture_d1", N_("drawing of a diode with three bands")},
+    {Rs::DrawingD2, "frmmain.picture_d2", N_("drawing of a diode with four bands")},
+    {Rs::DrawingD3, "frmmain.picture_d3", N_("drawing of a diode with five bands")},
+    {Rs::DrawingL, "frmmain.picture_l", N_("drawing of a four-band inductor")},
+    {Rs::ProgramIcon, "frmmain.icon", N_("program icon")},
+    // TRANSLATORS: the arrows that scroll the row of tabs.
+    {Rs::ScrollLeft, "frmmain.scroll_left", N_("Scroll left")},
+    {Rs::ScrollRight, "frmmain.scroll_right", N_("Scroll right")},
 }};
 
 // Every row in place and filled: a missing row leaves the last ones empty.

@@ -11,28 +11,30 @@ namespace {
 // Top and bottom of each sample: flat colours, and a sheen for the metals so
 // that gold stands apart from yellow and silver from gray and white.
 struct SwatchColour {
+    codes::Colour colour;
     QRgb top;
     QRgb bottom;
     bool empty = false;
 };
 
-constexpr std::array<SwatchColour, codes::ColourCount> SwatchColours{{
-    {0xff000000, 0xff000000}, // black
-    {0xff7a3b0c, 0xff7a3b0c}, // brown
-    {0xffe0201b, 0xffe0201b}, // red
-    {0xffff8c00, 0xffff8c00}, // orange
-    {0xffffe600, 0xffffe600}, // yellow
-    {0xff1fa33a, 0xff1fa33a}, // green
-    {0xff1e5bd8, 0xff1e5bd8}, // blue
-    {0xff8b3fd9, 0xff8b3fd9}, // viola
-    {0xff8c8c8c, 0xff8c8c8c}, // gray
-    {0xffffffff, 0xffffffff}, // white
-    {0xfff2f2f2, 0xffa6a6a6}, // silver
-    {0xfff6d87a, 0xffa87a10}, // gold
-    {0, 0, true},             // no colour
-    {0, 0, true},             // no band
-    {0xffff8fc0, 0xffff8fc0}, // pink
-}};
+constexpr auto SwatchColours = std::to_array<SwatchColour>({
+    {codes::Black, 0xff000000, 0xff000000},
+    {codes::Brown, 0xff7a3b0c, 0xff7a3b0c},
+    {codes::Red, 0xffe0201b, 0xffe0201b},
+    {codes::Orange, 0xffff8c00, 0xffff8c00},
+    {codes::Yellow, 0xffffe600, 0xffffe600},
+    {codes::Green, 0xff1fa33a, 0xff1fa33a},
+    {codes::Blue, 0xff1e5bd8, 0xff1e5bd8},
+    {codes::Viola, 0xff8b3fd9, 0xff8b3fd9},
+    {codes::Gray, 0xff8c8c8c, 0xff8c8c8c},
+    {codes::White, 0xffffffff, 0xffffffff},
+    {codes::Silver, 0xfff2f2f2, 0xffa6a6a6},
+    {codes::Gold, 0xfff6d87a, 0xffa87a10},
+    {codes::NoColour, 0, 0, true},
+    {codes::NoBand, 0, 0, true},
+    {codes::Pink, 0xffff8fc0, 0xffff8fc0},
+});
+static_assert(codes::OneRowPerColour(SwatchColours));
 
 // Mid-gray shows against both light and dark list backgrounds.
 constexpr QRgb Outline = 0xff787878;

@@ -1,43 +1,67 @@
 #include "tform1.h"
 #include "ui_tform1.h"
 
+#include "accessibility.h"
+#include "darkdesktop.h"
 #include "dispatchtable.h"
+#include "findcontrol.h"
 #include "meanings.h"
 #include "pagenavigation.h"
+#include "pagewidgets.h"
 #include "plaintext.h"
 #include "resources/pictures.h"
 #include "resourcestrings.h"
+#include "resultline.h"
+#include "staleline.h"
 #include "swatches.h"
 
-#include <QAccessible>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
 
+#include <span>
 #include <string_view>
 
 namespace tavrix::frmmain {
 
-TForm1 *Form1 = nullptr;
-
 namespace {
 
 // The resource string of each ColourNames entry.
-constexpr std::array<Rs, codes::ColourCount> ColourNameStrings{
-    Rs::Black, Rs::Brown, Rs::Red,    Rs::Orange, Rs::Yellow,   Rs::Green,  Rs::Blue, Rs::Viola,
-    Rs::Gray,  Rs::White, Rs::Silver, Rs::Gold,   Rs::NoColour, Rs::NoBand, Rs::Pink,
+struct ColourName {
+    codes::Colour colour;
+    Rs text;
 };
+constexpr auto ColourNameStrings = std::to_array<ColourName>({
+    {codes::Black, Rs::Black},
+    {codes::Brown, Rs::Brown},
+    {codes::Red, Rs::Red},
+    {codes::Orange, Rs::Orange},
+    {codes::Yellow, Rs::Yellow},
+    {codes::Green, Rs::Green},
+    {codes::Blue, Rs::Blue},
+    {codes::Viola, Rs::Viola},
+    {codes::Gray, Rs::Gray},
+    {codes::White, Rs::White},
+    {codes::Silver, Rs::Silver},
+    {codes::Gold, Rs::Gold},
+    {codes::NoColour, Rs::NoColour},
+    {codes::NoBand, Rs::NoBand},
+    {codes::Pink, Rs::Pink},
+});
+static_assert(codes::OneRowPerColour(ColourNameStrings));
 
 struct Picture {
     std::string_view box;
     const char *svg;
 };
 
-constexpr std::array<Picture, 13> Pictures{{
+constexpr auto Pictures = std::to_array<Picture>({
     {"Image4", ":/pictures/r1.svg"},
     {"Image5", ":/pictures/r2.svg"},
     {"Image6", ":/pictures/r3.svg"},
@@ -51,7 +75,8 @@ constexpr std::array<Picture, 13> Pictures{{
     {"Image11", ":/pictures/d2.svg"},
     {"Image12", ":/pictures/d3.svg"},
     {"Image13", ":/pictures/l.svg"},
-}};
+});
+static_assert(Pictures.size() == DecodingPages.size(), "a picture per decoding page");
 
 constexpr auto WindowCaption = "Tavrix v0.4";
 
@@ -70,12 +95,6 @@ void ShowFitted(QLabel *label, const QString &text, QFont font) {
     if (label->font() != font)
         label->setFont(font);
     label->setText(text);
-}
-
-// Tells screen readers that the label says something new.
-void Announce(QLabel *label) {
-    QAccessibleEvent event(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
 }
 
 // Names a band box for screen readers. Some platforms name a list by its
@@ -112,8 +131,19 @@ public:
     }
 };
 
-template <typename Widget> Widget *Find(const QWidget *parent, std::string_view name) {
-    return parent->findChild<Widget *>(QLatin1StringView(name.data(), qsizetype(name.size())));
+// Adds the band's items to the box in one insertion, so the box and its
+// model handle one inserted range rather than one per item.
+void AddItems(QComboBox *box, std::span<const codes::BandItem> items,
+              const std::array<QString, codes::ColourCount> &names,
+              const std::array<QIcon, codes::ColourCount> &swatches) {
+    auto *model = qobject_cast<QStandardItemModel *>(box->model());
+    if (!model)
+        qFatal("%s has no item model of its own", qPrintable(box->objectName()));
+    QList<QStandardItem *> rows;
+    rows.reserve(qsizetype(items.size()));
+    for (const codes::BandItem &item : items)
+        rows.append(new QStandardItem(swatches[item.colour], names[item.colour]));
+    model->invisibleRootItem()->appendRows(rows);
 }
 
 } // namespace
@@ -121,6 +151,7 @@ template <typename Widget> Widget *Find(const QWidget *parent, std::string_view 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TForm1>()) {
+    access::InstallInterfaces(); // before the form's widgets exist
     ui->setupUi(this);
     ShowTextsAsWritten(this); // before any text from outside is set
     auto *pageControlStyle = new PageControlStyle;
@@ -135,25 +166,27 @@ TForm1::TForm1(QWidget *parent)
     // Tab goes from the tabs to the page, not through the tab row's arrows.
     for (auto *arrow : ui->PageControl1->tabBar()->findChildren<QToolButton *>())
         arrow->setFocusPolicy(Qt::NoFocus);
-    for (const auto &[box, svg] : Pictures)
-        resources::ShowPicture(Find<QLabel>(this, box), QString::fromLatin1(svg));
+    std::vector<QLabel *> pictureBoxes;
+    for (const auto &[box, svg] : Pictures) {
+        pictureBoxes.push_back(FindControl<QLabel>(this, box));
+        resources::ShowPicture(pictureBoxes.back(), QString::fromLatin1(svg));
+    }
     resources::ShowIcon(ui->Image1);
+    new DesktopPalette(this, std::move(pictureBoxes), {ui->Label32, ui->Label33});
 
-    for (const PageRow &row : DispatchTable) {
-        DecodingPage page{row.code, {}, Find<QLabel>(this, row.resultLabel)};
+    pages = FindPageWidgets(ui->PageControl1);
+    for (const PageWidgets &page : pages)
         if (page.resultLabel) {
             // Selectable and copyable, without becoming a stop in the Tab order.
             page.resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
             page.resultLabel->setFocusPolicy(Qt::ClickFocus);
         }
-        if (row.code)
-            for (std::size_t band = 0; band < row.code->bands.size(); ++band)
-                page.boxes.push_back(Find<QComboBox>(this, row.bands[band].box));
-        pages.push_back(std::move(page));
-    }
 
     Form1Create();
     InstallPageNavigation(ui->PageControl1);
+    connect(this, &TForm1::decoded, new StaleLines(ui->PageControl1), &StaleLines::Decoded);
+    new ResultLines(ui->PageControl1);
+    access::Describe(this, ui->PageControl1);
 
     // Connected only now, so loading the form and creating it decode nothing.
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
@@ -162,13 +195,9 @@ TForm1::TForm1(QWidget *parent)
 
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     screen()->availableGeometry()));
-    Form1 = this;
 }
 
-TForm1::~TForm1() {
-    if (Form1 == this)
-        Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::Form1Create() {
     setWindowTitle(QLatin1StringView(WindowCaption));
@@ -176,7 +205,7 @@ void TForm1::Form1Create() {
 
     std::array<QString, codes::ColourCount> ColourNames;
     for (std::size_t i = 0; i < ColourNames.size(); ++i)
-        ColourNames[i] = Text(ColourNameStrings[i]);
+        ColourNames[i] = Text(ColourNameStrings[i].text);
     const auto swatches = MakeSwatches();
 
     ui->Button2->setText(WithoutShortcut(Text(Rs::CloseButton)));
@@ -188,7 +217,7 @@ void TForm1::Form1Create() {
         ui->PageControl1->setTabText(int(index), QLatin1StringView(row.tabCaption));
         for (const auto &[label, text] : row.captions)
             if (!label.empty()) {
-                QLabel *caption = Find<QLabel>(this, label);
+                QLabel *caption = FindControl<QLabel>(this, label);
                 caption->setText(Text(text));
                 caption->adjustSize();
             }
@@ -198,8 +227,7 @@ void TForm1::Form1Create() {
             const codes::BandList &list = row.code->bands[band];
             if (list.items.empty())
                 continue; // the form's own items
-            for (const codes::BandItem &item : list.items)
-                box->addItem(swatches[item.colour], ColourNames[item.colour]);
+            AddItems(box, list.items, ColourNames, swatches);
             box->setCurrentIndex(list.initialSelection);
         }
     }
@@ -218,20 +246,21 @@ void TForm1::Decode() {
     const int index = ui->PageControl1->currentIndex();
     if (index < 0 || std::size_t(index) >= pages.size())
         return;
-    const DecodingPage &page = pages[std::size_t(index)];
-    if (!page.code)
+    const PageWidgets &page = pages[std::size_t(index)];
+    if (!page.row->code)
         return;
-    std::array<int, codes::MaxBands> selections{};
-    for (std::size_t band = 0; band < page.boxes.size(); ++band)
-        selections[band] = page.boxes[band]->currentIndex();
-    page.code->decode(run, codes::BandSelection(selections.data(), page.boxes.size()));
+    page.row->code->decode(run, Selections(page));
+    const QString oldLine = page.resultLabel->text();
     ShowFitted(page.resultLabel, QString::fromStdString(run.ResultText), font());
-    Announce(page.resultLabel);
+    access::ResultChanged(page.resultLabel, oldLine);
     emit decoded(index);
 }
 
 void TForm1::Button1Click() {
     Decode();
+    const int index = ui->PageControl1->currentIndex();
+    if (index >= 0 && std::size_t(index) < pages.size() && pages[std::size_t(index)].row->code)
+        access::Announce(this, pages[std::size_t(index)].resultLabel->text());
 }
 
 void TForm1::Button2Click() {

@@ -217,6 +217,7 @@ private slots:
         QTest::newRow("placeholder formed by the first substitution")
             << HostileCatalogue("placeholders.mo")
             << Texts{{"ComboBox26.name", "%%3"},
+                     {"tab2.description", "Resistor: 5 bands, three digits and tolerance, %%3"},
                      {"ComboBox26.tip", "%%3"},
                      {"ComboBox31.name", "%%1"}};
         QTest::newRow("full hash table")

@@ -3,10 +3,13 @@
 // locale: captions, tab texts, every list item, and each page's line; for
 // each label whether it draws its text as written, and each tooltip as the
 // reader sees it.
-#include "frmmain/frmmain.h"
+#include "frmmain/dispatchtable.h"
+#include "frmmain/findcontrol.h"
+#include "frmmain/program.h"
 #include "frmmain/tform1.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
@@ -20,6 +23,9 @@
 #include <cstdio>
 
 namespace {
+
+using tavrix::frmmain::DecodingPages;
+using tavrix::frmmain::FindControl;
 
 void Print(const QString &name, const QString &text) {
     std::printf("%s=%s\n", qPrintable(name), text.toUtf8().constData());
@@ -51,12 +57,7 @@ QString ShownToolTip(QWidget *widget, QPoint point) {
     return document.toPlainText();
 }
 
-} // namespace
-
-int main(int argc, char *argv[]) {
-    tavrix::frmmain::InitializeModule();
-    QApplication application(argc, argv);
-    tavrix::frmmain::TForm1 form;
+void PrintTexts(const tavrix::frmmain::TForm1 &form) {
     Print(QStringLiteral("caption"), form.windowTitle());
     for (auto *label : form.findChildren<QLabel *>())
         if (!label->text().isEmpty()) {
@@ -75,19 +76,29 @@ int main(int argc, char *argv[]) {
         for (int i = 0; i < box->count(); ++i)
             Print(QStringLiteral("%1[%2]").arg(box->objectName()).arg(i), box->itemText(i));
     }
-    auto *pages = form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    auto *pages = FindControl<QTabWidget>(&form, "PageControl1");
+    QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(pages->tabBar());
     for (int i = 0; i < pages->count(); ++i) {
+        if (QAccessibleInterface *tab = tabs ? tabs->child(i) : nullptr)
+            Print(QStringLiteral("tab%1.description").arg(i), tab->text(QAccessible::Description));
         Print(QStringLiteral("tab%1").arg(i), pages->tabText(i));
         Print(QStringLiteral("tab%1.tip").arg(i), pages->tabToolTip(i));
         Print(QStringLiteral("tab%1.tip.shown").arg(i),
               ShownToolTip(pages->tabBar(), pages->tabBar()->tabRect(i).center()));
     }
     // Each page's line, read from its result label once it has been shown.
-    for (int i = 0; i < pages->count() - 1; ++i) {
-        pages->setCurrentIndex(i);
-        for (auto *label : pages->widget(i)->findChildren<QLabel *>())
-            if (label->geometry().top() == 12)
-                Print(QStringLiteral("line%1").arg(i), label->text());
+    for (std::size_t i = 0; i < DecodingPages.size(); ++i) {
+        pages->setCurrentIndex(int(i));
+        Print(QStringLiteral("line%1").arg(i),
+              FindControl<QLabel>(&form, DecodingPages[i].resultLabel)->text());
     }
-    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    return tavrix::frmmain::RunProgram(argc, argv, [](tavrix::frmmain::TForm1 &form) {
+        PrintTexts(form);
+        return std::optional<int>(0);
+    });
 }
