@@ -14,6 +14,7 @@
 #include "resultline.h"
 #include "staleline.h"
 #include "swatches.h"
+#include "tavrix/version.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -77,8 +78,6 @@ constexpr auto Pictures = std::to_array<Picture>({
     {"Image13", ":/pictures/l.svg"},
 });
 static_assert(Pictures.size() == DecodingPages.size(), "a picture per decoding page");
-
-constexpr auto WindowCaption = "Tavrix v0.4";
 
 QString Text(Rs id) {
     return QString::fromStdString(ResourceText(id));

@@ -1,5 +1,5 @@
 # Installs the build into a fresh prefix and checks the tree:
-#   cmake -DBUILD_DIR=... -DPREFIX=... [-DCONFIG=...] -P check_install.cmake
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DVERSION=... [-DCONFIG=...] -P check_install.cmake
 
 file(REMOVE_RECURSE ${PREFIX})
 set(config_args)
@@ -65,6 +65,13 @@ expect_file(share/icons/hicolor/scalable/apps/org.example.Tavrix.svg)
 foreach(size 16 32 48 64 128 256)
     expect_file(share/icons/hicolor/${size}x${size}/apps/org.example.Tavrix.png)
 endforeach()
+
+# The newest release the metadata lists is the one being built.
+file(READ ${PREFIX}/${metainfo} metainfo_text)
+string(REGEX MATCH "<release version=\"([^\"]*)\"" newest_release "${metainfo_text}")
+if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+    message(SEND_ERROR "the metainfo's newest release is ${CMAKE_MATCH_1}, not ${VERSION}")
+endif()
 
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(DESKTOP_FILE_VALIDATE)
