@@ -2,6 +2,7 @@
 #include "ui_tform1.h"
 
 #include "accessibility.h"
+#include "colournames.h"
 #include "darkdesktop.h"
 #include "dispatchtable.h"
 #include "findcontrol.h"
@@ -32,30 +33,6 @@
 namespace tavrix::frmmain {
 
 namespace {
-
-// The resource string of each ColourNames entry.
-struct ColourName {
-    codes::Colour colour;
-    Rs text;
-};
-constexpr auto ColourNameStrings = std::to_array<ColourName>({
-    {codes::Black, Rs::Black},
-    {codes::Brown, Rs::Brown},
-    {codes::Red, Rs::Red},
-    {codes::Orange, Rs::Orange},
-    {codes::Yellow, Rs::Yellow},
-    {codes::Green, Rs::Green},
-    {codes::Blue, Rs::Blue},
-    {codes::Viola, Rs::Viola},
-    {codes::Gray, Rs::Gray},
-    {codes::White, Rs::White},
-    {codes::Silver, Rs::Silver},
-    {codes::Gold, Rs::Gold},
-    {codes::NoColour, Rs::NoColour},
-    {codes::NoBand, Rs::NoBand},
-    {codes::Pink, Rs::Pink},
-});
-static_assert(codes::OneRowPerColour(ColourNameStrings));
 
 struct Picture {
     std::string_view box;

@@ -41,6 +41,16 @@ foreach(language hu de)
     endif()
 endforeach()
 
+# The command line program beside it, with its manual page and completion.
+expect_file(bin/tavrix-decode)
+expect_file(share/man/man1/tavrix-decode.1.gz)
+expect_file(share/bash-completion/completions/tavrix-decode)
+execute_process(COMMAND ${PREFIX}/bin/tavrix-decode R2 yellow violet red gold
+    RESULT_VARIABLE result OUTPUT_VARIABLE line)
+if(NOT result EQUAL 0 OR NOT line STREQUAL "  4.70 kohm +/- 5%\n")
+    message(SEND_ERROR "the installed tavrix-decode answers ${result}: '${line}'")
+endif()
+
 # The launcher: a relative link to the program.
 if(NOT IS_SYMLINK ${PREFIX}/bin/tavrix)
     message(SEND_ERROR "bin/tavrix is not a link")
