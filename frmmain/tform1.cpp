@@ -29,6 +29,8 @@
 
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tavrix::frmmain {
 
@@ -105,6 +107,29 @@ public:
             result.setHeight(26);
         return result;
     }
+};
+
+// Sizes a page's captions to their texts when the page is first shown, so
+// that pages nobody turns to cost no text layout.
+class CaptionSizer final : public QObject {
+public:
+    CaptionSizer(QWidget *page, std::vector<QLabel *> captions)
+        : QObject(page)
+        , captions(std::move(captions)) {
+        page->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Show) {
+            for (QLabel *caption : captions)
+                caption->adjustSize();
+            deleteLater(); // once is enough
+        }
+        return false;
+    }
+
+private:
+    std::vector<QLabel *> captions;
 };
 
 // Adds the band's items to the box in one insertion, so the box and its
@@ -191,12 +216,13 @@ void TForm1::Form1Create() {
         if (!row.code)
             continue;
         ui->PageControl1->setTabText(int(index), QLatin1StringView(row.tabCaption));
+        std::vector<QLabel *> captions;
         for (const auto &[label, text] : row.captions)
             if (!label.empty()) {
-                QLabel *caption = FindControl<QLabel>(this, label);
-                caption->setText(Text(text));
-                caption->adjustSize();
+                captions.push_back(FindControl<QLabel>(this, label));
+                captions.back()->setText(Text(text));
             }
+        new CaptionSizer(ui->PageControl1->widget(int(index)), std::move(captions));
         for (std::size_t band = 0; band < row.code->bands.size(); ++band) {
             QComboBox *box = pages[index].boxes[band];
             Describe(box, BandName(row, band));
