@@ -507,8 +507,6 @@ void WatchItem(QComboBox *box) {
                      [box, shown = box->currentText()]() mutable {
                          const QString now = box->currentText();
                          const QString before = std::exchange(shown, now);
-                         if (!QAccessible::isActive())
-                             return;
                          QAccessibleTextUpdateEvent changed(box, 0, before, now);
                          QAccessible::updateAccessibility(&changed);
                          if (box->hasFocus())
@@ -549,15 +547,11 @@ void Describe(QWidget *window, QTabWidget *pageControl) {
 }
 
 void ResultChanged(QLabel *resultLabel, const QString &oldLine) {
-    if (!QAccessible::isActive())
-        return;
     QAccessibleTextUpdateEvent changed(resultLabel, 0, oldLine, resultLabel->text());
     QAccessible::updateAccessibility(&changed);
 }
 
 void Announce(QWidget *window, const QString &text) {
-    if (!QAccessible::isActive())
-        return;
     if (auto *main = dynamic_cast<Window *>(QAccessible::queryAccessibleInterface(window)))
         main->announce(text);
 }
