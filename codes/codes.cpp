@@ -1,9 +1,12 @@
 #include "codes.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <clocale>
+#include <limits>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace tavrix::codes {
@@ -25,17 +28,20 @@ long double PowerOfTen(int exponent) {
 
 std::string FormatNumber(long double value) {
     constexpr std::size_t Field = 6;
-    char digits[64];
-    const auto end =
-        std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed, 2).ptr;
+    // Room for every finite value: sign, integer digits, point, two decimals.
+    std::array<char, std::numeric_limits<long double>::max_exponent10 + 5> digits;
+    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                            std::chars_format::fixed, 2);
+    if (error != std::errc())
+        return std::string(Field, '#'); // a number that does not fit, never cut
 #ifdef _WIN32
     // MinGW-w64's libstdc++ formats long double through the C run-time's
     // printf, which takes its decimal point from the C locale.
-    std::replace(std::begin(digits), end, *std::localeconv()->decimal_point, '.');
+    std::replace(digits.data(), end, *std::localeconv()->decimal_point, '.');
 #endif
-    const std::size_t length = std::size_t(end - digits);
+    const std::size_t length = std::size_t(end - digits.data());
     std::string text(length < Field ? Field - length : 0, ' ');
-    text.append(digits, length);
+    text.append(digits.data(), length);
     return text;
 }
 

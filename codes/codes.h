@@ -167,7 +167,7 @@ struct UnitStep {
 enum class StepBoundary { Strict, Inclusive };
 
 // Two decimals after a full stop, right-aligned in at least six characters,
-// never cut; independent of the C and C++ locales. For values below 10^40.
+// never cut; independent of the C and C++ locales. For every finite value.
 std::string FormatNumber(long double value);
 
 // The value in the first step (largest first) it exceeds, or reaches when

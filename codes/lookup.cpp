@@ -33,6 +33,29 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+// The first few blank-separated words of a text, without allocating: the
+// index reads every line of a page through this.
+struct FirstWords {
+    static constexpr std::size_t Most = 4;
+    std::array<std::string_view, Most> words{};
+    std::size_t count = 0;
+
+    explicit FirstWords(std::string_view text) {
+        std::size_t at = 0;
+        while (count < Most) {
+            while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+                ++at;
+            if (at == text.size())
+                break;
+            const std::size_t start = at;
+            while (at < text.size() && text[at] != ' ' && text[at] != '\t')
+                ++at;
+            words[count++] = text.substr(start, at - start);
+        }
+    }
+    std::string_view operator[](std::size_t i) const { return i < count ? words[i] : ""; }
+};
+
 std::vector<std::string_view> Words(std::string_view text) {
     std::vector<std::string_view> words;
     std::size_t at = 0;
@@ -125,8 +148,8 @@ std::optional<std::int64_t> Thousandths(std::string_view text) {
 // The tolerance at the start of what follows a line's unit: " +/- 5%",
 // " +/- 20 %", " +/- 0.25 pF", " -20% +80%", " 2% TC: 0", " -% TC: +500".
 Tolerance ReadTolerance(std::string_view rest) {
-    const std::vector<std::string_view> words = Words(rest);
-    const auto word = [&](std::size_t i) { return i < words.size() ? words[i] : ""; };
+    const FirstWords words(rest);
+    const auto word = [&](std::size_t i) { return words[i]; };
     std::size_t at = 0;
     if (word(0) == "+/-")
         at = 1;
@@ -165,8 +188,8 @@ struct LineReading {
 };
 
 std::optional<LineReading> ReadLine(const PageInfo &page, std::string_view line) {
-    const std::vector<std::string_view> words = Words(line);
-    if (words.size() < 2)
+    const FirstWords words(line);
+    if (words.count < 2)
         return std::nullopt;
     const auto number = ParseFixed(words[0], 2);
     const auto exponent = UnitExponent(words[1]);
@@ -248,8 +271,12 @@ std::unique_ptr<PageIndex> BuildIndex(const PageInfo &page) {
         total *= std::uint32_t(index->sizes.back());
     }
     index->entries.reserve(total);
+    Selection selection(index->sizes.size());
     for (std::uint32_t combination = 0; combination < total; ++combination) {
-        const Selection selection = SelectionOf(*index, combination);
+        if (combination > 0) // the next selection in list order, last band fastest
+            for (std::size_t band = selection.size();
+                 band-- > 0 && ++selection[band] == int(index->sizes[band]);)
+                selection[band] = 0;
         Tolerance tolerance;
         const auto key = LineKey(page, DecodeLine(*page.code, selection), &tolerance);
         if (!key)
@@ -329,6 +356,22 @@ std::string Replace(std::string text, std::string_view from, std::string_view to
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
         text.replace(at, from.size(), to), at += to.size();
     return text;
+}
+
+// "kohm", "k", "nF", "uH", "ohm": a unit written apart from its number.
+bool IsUnitWord(const PageInfo &page, std::string_view word) {
+    std::string text = Replace(Replace(std::string(word), "\xc2\xb5", "u"), "\xce\xa9", "ohm");
+    std::string_view rest = text;
+    for (std::string_view symbol : {"ohms", "ohm", "F", "H"})
+        if (rest.size() >= symbol.size() &&
+            SameLetters(rest.substr(rest.size() - symbol.size()), symbol)) {
+            rest.remove_suffix(symbol.size());
+            break;
+        }
+    if (rest.size() == text.size() && rest.size() != 1)
+        return false; // neither a symbol nor a lone multiplier letter
+    return rest.empty() || (rest.size() == 1 && rest[0] != 'R' && rest[0] != 'r' &&
+                            PrefixExponent(page.family, rest[0], BaseExponent(page)));
 }
 
 ParsedQuery Error(std::string message) {
@@ -579,8 +622,11 @@ std::vector<std::string> ItemTexts(const PageInfo &page, std::size_t band, Colou
 int ResolveItem(const PageInfo &page, std::size_t band, std::string_view text,
                 ColourNameTable names) {
     text = Trim(text);
-    for (std::size_t item = 0; item < ItemCount(page, band); ++item)
-        if (SameLetters(ItemText(page, band, int(item), names), text))
+    const BandList &list = page.code->bands[band];
+    for (std::size_t item = 0; item < ItemCount(list); ++item)
+        if (SameLetters(list.items.empty() ? std::string_view(list.formItems[item].text)
+                                           : std::string_view(names[list.items[item].colour]),
+                        text))
             return int(item);
     struct Alias {
         std::string_view text;
@@ -655,12 +701,7 @@ ParsedQuery ParseQuery(const PageInfo &page, std::string_view text) {
         return Error("no value");
     // A unit written apart ("4.70 kohm") belongs to the value.
     std::size_t valueEnd = 1;
-    const auto isUnit = [](std::string_view word) {
-        return word.find("\xc2\xb1") == std::string_view::npos &&
-               std::ranges::none_of(word, [](char c) {
-                   return IsDigit(c) || c == '%' || c == '+' || c == '-' || c == '.';
-               });
-    };
+    const auto isUnit = [&](std::string_view word) { return IsUnitWord(page, word); };
     while (valueEnd < words.size() && isUnit(words[valueEnd]))
         ++valueEnd;
     const auto end = [](std::string_view word) { return word.data() + word.size(); };
@@ -701,7 +742,7 @@ std::vector<std::string> NearestValues(const PageInfo &page, const Query &query)
     const PageIndex &index = IndexOf(page);
     const auto valueText = [&](const Entry &entry) {
         const std::string line = DecodeLine(page, SelectionOf(index, entry.combination));
-        const std::vector<std::string_view> words = Words(line);
+        const FirstWords words(line);
         return std::string(words[0]) + " " + std::string(words[1]);
     };
     const auto matching = [&](const Entry &entry) { return Matches(index, entry, query); };
@@ -765,6 +806,14 @@ Details Describe(const PageInfo &page, BandSelection selection) {
     return details;
 }
 
+std::string UnreadableText(const Unreadable &why, ColourNameTable names) {
+    const std::string &colour = names[why.colour];
+    if (why.digit)
+        return colour + " would become the " + std::string(PlaceNames[why.band]) + " digit";
+    return colour + " would become band " + std::to_string(why.band + 1) + ", which has no " +
+           colour;
+}
+
 std::vector<std::string> DetailLines(const PageInfo &page, const Details &details,
                                      ColourNameTable names) {
     std::vector<std::string> lines;
@@ -790,13 +839,8 @@ std::vector<std::string> DetailLines(const PageInfo &page, const Details &detail
         lines.push_back("reversed: " + Joined(items, ", ") + " = " +
                         std::string(Trim(details.reversedLine)));
     } else if (details.unreadable) {
-        const Unreadable &why = *details.unreadable;
-        const std::string &colour = names[why.colour];
-        lines.push_back("reversed: cannot be read from the other end: " + colour +
-                        (why.digit
-                             ? " would become the " + std::string(PlaceNames[why.band]) + " digit"
-                             : " would become band " + std::to_string(why.band + 1) +
-                                   ", which has no " + colour));
+        lines.push_back("reversed: cannot be read from the other end: " +
+                        UnreadableText(*details.unreadable, names));
     }
     for (const std::string &note : details.notes)
         lines.push_back("note: " + note);

@@ -155,6 +155,9 @@ struct Details {
 
 Details Describe(const PageInfo &page, BandSelection selection);
 
+// Why, in words: "gold would become the first digit".
+std::string UnreadableText(const Unreadable &why, ColourNameTable names);
+
 // The details as plain text lines, each without its newline: "range: ...",
 // "E-series: ...", "reversed: ...", "note: ...". The names give the
 // reversed reading's items.

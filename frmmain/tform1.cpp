@@ -2,6 +2,8 @@
 #include "ui_tform1.h"
 
 #include "accessibility.h"
+#include "colournames.h"
+#include "darkdesktop.h"
 #include "dispatchtable.h"
 #include "findcontrol.h"
 #include "meanings.h"
@@ -12,44 +14,24 @@
 #include "resultline.h"
 #include "staleline.h"
 #include "swatches.h"
+#include "tavrix/version.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
 
+#include <span>
 #include <string_view>
 
 namespace tavrix::frmmain {
 
 namespace {
-
-// The resource string of each ColourNames entry.
-struct ColourName {
-    codes::Colour colour;
-    Rs text;
-};
-constexpr auto ColourNameStrings = std::to_array<ColourName>({
-    {codes::Black, Rs::Black},
-    {codes::Brown, Rs::Brown},
-    {codes::Red, Rs::Red},
-    {codes::Orange, Rs::Orange},
-    {codes::Yellow, Rs::Yellow},
-    {codes::Green, Rs::Green},
-    {codes::Blue, Rs::Blue},
-    {codes::Viola, Rs::Viola},
-    {codes::Gray, Rs::Gray},
-    {codes::White, Rs::White},
-    {codes::Silver, Rs::Silver},
-    {codes::Gold, Rs::Gold},
-    {codes::NoColour, Rs::NoColour},
-    {codes::NoBand, Rs::NoBand},
-    {codes::Pink, Rs::Pink},
-});
-static_assert(codes::OneRowPerColour(ColourNameStrings));
 
 struct Picture {
     std::string_view box;
@@ -72,8 +54,6 @@ constexpr auto Pictures = std::to_array<Picture>({
     {"Image13", ":/pictures/l.svg"},
 });
 static_assert(Pictures.size() == DecodingPages.size(), "a picture per decoding page");
-
-constexpr auto WindowCaption = "Tavrix v0.4";
 
 QString Text(Rs id) {
     return QString::fromStdString(ResourceText(id));
@@ -126,6 +106,21 @@ public:
     }
 };
 
+// Adds the band's items to the box in one insertion, so the box and its
+// model handle one inserted range rather than one per item.
+void AddItems(QComboBox *box, std::span<const codes::BandItem> items,
+              const std::array<QString, codes::ColourCount> &names,
+              const std::array<QIcon, codes::ColourCount> &swatches) {
+    auto *model = qobject_cast<QStandardItemModel *>(box->model());
+    if (!model)
+        qFatal("%s has no item model of its own", qPrintable(box->objectName()));
+    QList<QStandardItem *> rows;
+    rows.reserve(qsizetype(items.size()));
+    for (const codes::BandItem &item : items)
+        rows.append(new QStandardItem(swatches[item.colour], names[item.colour]));
+    model->invisibleRootItem()->appendRows(rows);
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -145,9 +140,13 @@ TForm1::TForm1(QWidget *parent)
     // Tab goes from the tabs to the page, not through the tab row's arrows.
     for (auto *arrow : ui->PageControl1->tabBar()->findChildren<QToolButton *>())
         arrow->setFocusPolicy(Qt::NoFocus);
-    for (const auto &[box, svg] : Pictures)
-        resources::ShowPicture(FindControl<QLabel>(this, box), QString::fromLatin1(svg));
+    std::vector<QLabel *> pictureBoxes;
+    for (const auto &[box, svg] : Pictures) {
+        pictureBoxes.push_back(FindControl<QLabel>(this, box));
+        resources::ShowPicture(pictureBoxes.back(), QString::fromLatin1(svg));
+    }
     resources::ShowIcon(ui->Image1);
+    new DesktopPalette(this, std::move(pictureBoxes), {ui->Label32, ui->Label33});
 
     pages = FindPageWidgets(ui->PageControl1);
     for (const PageWidgets &page : pages)
@@ -202,8 +201,7 @@ void TForm1::Form1Create() {
             const codes::BandList &list = row.code->bands[band];
             if (list.items.empty())
                 continue; // the form's own items
-            for (const codes::BandItem &item : list.items)
-                box->addItem(swatches[item.colour], ColourNames[item.colour]);
+            AddItems(box, list.items, ColourNames, swatches);
             box->setCurrentIndex(list.initialSelection);
         }
     }

@@ -1,4 +1,5 @@
-// A page's band selections and the line they must give, as a table row.
+// A page's decoder, band selections and the line they must give, as a
+// table row: each family's file instantiates Lines with its rows.
 #pragma once
 
 #include "codes/codes.h"
@@ -12,6 +13,7 @@
 namespace tavrix::codes::test {
 
 struct PageCase {
+    PageDecoder decoder;
     const char *name;
     std::vector<int> bands;
     std::string line;
@@ -34,5 +36,7 @@ inline std::string Decode(PageDecoder decoder, const std::vector<int> &bands) {
     decoder(run, bands);
     return run.ResultText;
 }
+
+class Lines : public testing::TestWithParam<PageCase> {};
 
 } // namespace tavrix::codes::test

@@ -183,6 +183,32 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"C4", "10u", "5%", "C4 lines show no tolerance"},
         BadValue{"R2", "4k7", "five", "\"five\" is not a tolerance like 5%, 0.25pF or -20% +80%"}));
 
+// A find field's one text: the value, then the tolerance.
+struct BadText {
+    const char *page;
+    const char *text;
+    const char *error;
+};
+std::ostream &operator<<(std::ostream &out, const BadText &b) {
+    return out << b.page << " " << b.text;
+}
+
+class BadTexts : public testing::TestWithParam<BadText> {};
+
+TEST_P(BadTexts, SayWhatIsWrong) {
+    const ParsedQuery parsed = ParseQuery(Page(GetParam().page), GetParam().text);
+    EXPECT_FALSE(parsed.query);
+    EXPECT_EQ(parsed.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, BadTexts,
+    testing::Values(
+        BadText{"R2", "", "no value"}, BadText{"R2", "   ", "no value"},
+        BadText{"R2", "4k7 five", "\"five\" is not a tolerance like 5%, 0.25pF or -20% +80%"},
+        BadText{"R2", "4k7 5% 1%", "\"5% 1%\" is not a tolerance like 5%, 0.25pF or -20% +80%"},
+        BadText{"C5", "100 nF F", "\"100 nF F\" is not a value"}));
+
 // --- Find ------------------------------------------------------------------
 
 struct FindCase {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <clocale>
+#include <limits>
 #include <locale>
 
 namespace tavrix::codes::test {
@@ -29,6 +30,14 @@ INSTANTIATE_TEST_SUITE_P(Values, Number,
                                          NumberCase{47, " 47.00"}, NumberCase{999, "999.00"},
                                          NumberCase{1000, "1000.00"},
                                          NumberCase{99e9L, "99000000000.00"}));
+
+// The largest long double has 4933 integer digits: written whole, not cut.
+TEST(Number, LargestValueIsWrittenWhole) {
+    const std::string text = FormatNumber(std::numeric_limits<long double>::max());
+    EXPECT_EQ(text.size(), 4936U);
+    EXPECT_EQ(text.substr(0, 5), "11897");
+    EXPECT_EQ(text.substr(text.size() - 3), ".00");
+}
 
 constexpr std::array<UnitStep, 3> Steps{{{1000000, " M"}, {1000, " k"}, {1, " u"}}};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <span>
 #include <string>
 
 namespace tavrix::i18n {
@@ -85,8 +86,10 @@ TEST_F(ApplyCatalogueTest, UnusableCatalogueChangesNothing) {
     }
 }
 
+// An empty span in front of the fixture's strings: a pass that wrote past
+// its end would translate them.
 TEST_F(ApplyCatalogueTest, NoStringsIsFine) {
-    ApplyCatalogue(TAVRIX_SAMPLE_MO, {});
+    ApplyCatalogue(TAVRIX_SAMPLE_MO, std::span(strings).first(0));
     EXPECT_EQ(Currents(), untouched);
 }
 
