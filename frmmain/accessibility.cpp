@@ -387,7 +387,10 @@ public:
         case QAccessible::Name:
             return bar->tabText(index);
         case QAccessible::Description: {
-            const QString position = Text(Rs::PagePosition).arg(index + 1).arg(bar->count());
+            // One substitution, whatever placeholders the translation holds.
+            const QString position =
+                Text(Rs::PagePosition)
+                    .arg(QString::number(index + 1), QString::number(bar->count()));
             const QString meaning = bar->tabToolTip(index);
             return meaning.isEmpty() ? position : meaning + QStringLiteral(", ") + position;
         }
