@@ -9,6 +9,7 @@
 #include "meanings.h"
 #include "pagenavigation.h"
 #include "pagewidgets.h"
+#include "plaintext.h"
 #include "resources/pictures.h"
 #include "resourcestrings.h"
 #include "resultline.h"
@@ -153,6 +154,7 @@ TForm1::TForm1(QWidget *parent)
     , ui(std::make_unique<Ui::TForm1>()) {
     access::InstallInterfaces(); // before the form's widgets exist
     ui->setupUi(this);
+    ShowTextsAsWritten(this); // before any text from outside is set
     auto *pageControlStyle = new PageControlStyle;
     pageControlStyle->setParent(ui->PageControl1);
     ui->PageControl1->setStyle(pageControlStyle);
@@ -207,7 +209,7 @@ void TForm1::Form1Create() {
         ColourNames[i] = Text(ColourNameStrings[i].text);
     const auto swatches = MakeSwatches();
 
-    ui->Button2->setText(Text(Rs::CloseButton));
+    ui->Button2->setText(WithoutShortcut(Text(Rs::CloseButton)));
 
     for (std::size_t index = 0; index < DispatchTable.size(); ++index) {
         const PageRow &row = DispatchTable[index];
@@ -234,7 +236,8 @@ void TForm1::Form1Create() {
 
     Decode();
 
-    ui->PageControl1->setTabText(ui->PageControl1->indexOf(ui->TabSheet5), Text(Rs::About));
+    ui->PageControl1->setTabText(ui->PageControl1->indexOf(ui->TabSheet5),
+                                 WithoutShortcut(Text(Rs::About)));
     ShowFitted(ui->Label17, Text(Rs::Description), ui->Label17->font());
     ui->Label31->setText(Text(Rs::Licence));
     ShowMeanings(ui->PageControl1);
