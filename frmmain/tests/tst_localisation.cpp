@@ -63,7 +63,8 @@ bool Place(const QString &catalogue, const QString &path) {
 // catalogues in message/ beside it, runs it under LANG from a working
 // directory that holds a named pipe, and returns its texts; empty when it
 // did not finish.
-Texts RunInFolder(const QMap<QString, QString> &catalogues, const QString &lang) {
+Texts RunInFolder(const QMap<QString, QString> &catalogues, const QString &lang,
+                  const QString &language = {}) {
     QTemporaryDir folder;
     QTemporaryDir workingDirectory; // not the program's folder
     const QString program = folder.filePath(QStringLiteral("tavrix"));
@@ -81,6 +82,8 @@ Texts RunInFolder(const QMap<QString, QString> &catalogues, const QString &lang)
     environment.remove(QStringLiteral("LC_MESSAGES"));
     environment.remove(QStringLiteral("LANGUAGE"));
     environment.insert(QStringLiteral("LANG"), lang);
+    if (!language.isNull())
+        environment.insert(QStringLiteral("LANGUAGE"), language);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -264,6 +267,49 @@ private slots:
         for (auto it = texts.begin(); it != texts.end(); ++it)
             if (it.key().endsWith(QLatin1StringView(".drawn")))
                 QVERIFY2(it.value() == QLatin1StringView("as written"), qPrintable(it.key()));
+        ExpectUntranslatable(texts, english);
+    }
+
+    void languageListsChooseTheFirstLanguageWithACatalogue_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("close");
+        QTest::newRow("German ahead of the Hungarian locale") << "de"
+                                                              << "hu_HU.UTF-8"
+                                                              << "Schließen";
+        QTest::newRow("no French catalogue, so German") << "fr:de:hu"
+                                                        << "hu_HU.UTF-8"
+                                                        << "Schließen";
+        QTest::newRow("with territory and codeset") << "fr_FR:hu_HU.UTF-8"
+                                                    << "de_DE.UTF-8"
+                                                    << "Bezárás";
+        QTest::newRow("invalid entries skipped") << "../de:x:deu:hu"
+                                                 << "de_DE.UTF-8"
+                                                 << "Bezárás";
+        QTest::newRow("no catalogue in the list: English") << "fr:it"
+                                                           << "de_DE.UTF-8"
+                                                           << "Close";
+        QTest::newRow("C ends the list") << "C:de"
+                                         << "hu_HU.UTF-8"
+                                         << "Close";
+        QTest::newRow("ignored under the C locale") << "de"
+                                                    << "C"
+                                                    << "Close";
+        QTest::newRow("ignored under POSIX") << "hu"
+                                             << "POSIX"
+                                             << "Close";
+        QTest::newRow("empty is unset") << ""
+                                        << "hu_HU.UTF-8"
+                                        << "Bezárás";
+    }
+
+    void languageListsChooseTheFirstLanguageWithACatalogue() {
+        QFETCH(QString, language);
+        QFETCH(QString, lang);
+        QFETCH(QString, close);
+        const Texts texts =
+            RunInFolder({{"dor_hu.mo", Hungarian}, {"dor_de.mo", German}}, lang, language);
+        QCOMPARE(texts.value("Button2"), close);
         ExpectUntranslatable(texts, english);
     }
 
