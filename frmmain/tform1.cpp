@@ -71,6 +71,14 @@ void ShowFitted(QLabel *label, const QString &text, QFont font) {
     label->setText(text);
 }
 
+// Makes a wrapping label's box the height of whole lines of its font, so that
+// its last line is never cut at the bottom edge, whatever the font: the first
+// line takes the font's height, each next one its line spacing.
+void HoldWholeLines(QLabel *label, int lines) {
+    const QFontMetrics metrics(label->font());
+    label->resize(label->width(), metrics.height() + (lines - 1) * metrics.lineSpacing());
+}
+
 // Tells screen readers that the label says something new.
 void Announce(QLabel *label) {
     QAccessibleEvent event(label, QAccessible::NameChanged);
@@ -208,6 +216,8 @@ void TForm1::Form1Create() {
     ui->PageControl1->setTabText(ui->PageControl1->indexOf(ui->TabSheet5), Text(Rs::About));
     ShowFitted(ui->Label17, Text(Rs::WhatIs), ui->Label17->font());
     ui->Label31->setText(Text(Rs::Licence));
+    HoldWholeLines(ui->Label30, 2); // the copyright line, wrapped
+    HoldWholeLines(ui->Label31, 3); // the licence: text past the third line is cut
 }
 
 void TForm1::Decode() {

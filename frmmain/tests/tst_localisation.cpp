@@ -15,7 +15,7 @@ using Texts = QMap<QString, QString>;
 // catalogues in message/ beside it, runs it under LANG and returns its texts.
 Texts RunInFolder(const QMap<QString, QString> &catalogues, const QString &lang) {
     QTemporaryDir folder;
-    const QString program = folder.filePath(QStringLiteral("tavrix"));
+    const QString program = folder.filePath(QStringLiteral("tavrix" TAVRIX_EXECUTABLE_SUFFIX));
     if (!QFile::copy(QStringLiteral(TAVRIX_WINDOW_TEXTS), program))
         qFatal("cannot copy the program");
     QDir(folder.path()).mkdir(QStringLiteral("message"));
@@ -30,8 +30,8 @@ Texts RunInFolder(const QMap<QString, QString> &catalogues, const QString &lang)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(QDir::tempPath()); // not the program's folder
-    process.start(program, {});
+    process.setWorkingDirectory(QDir::tempPath());                     // not the program's folder
+    process.start(program, {}, QIODevice::ReadOnly | QIODevice::Text); // Windows ends lines \r\n
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         qFatal("the program did not run: %s", process.readAllStandardError().constData());
 
