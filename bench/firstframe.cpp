@@ -9,6 +9,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_DUMP_STATS_AT(name)
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -29,6 +36,8 @@ void Report() {
     // A round trip to the display server: the frame has arrived there too.
     QGuiApplication::sync();
     const std::int64_t now = MonotonicNs();
+    // Under callgrind, counting stops at the first frame.
+    CALLGRIND_STOP_INSTRUMENTATION;
     std::printf("first_frame_ns=%lld since_start_ms=%.1f peak_rss_kib=%ld\n", (long long)now,
                 MsSinceProcessStart(), PeakRssKiB());
     std::fflush(stdout);
@@ -83,6 +92,11 @@ long PeakRssKiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+void EndPhase(const char *phase) {
+    CALLGRIND_DUMP_STATS_AT(phase);
+    (void)phase;
 }
 
 void QuitAfterFirstFrame(QWidget *window) {

@@ -2,6 +2,8 @@
 // every decoding page, beside a bare label's setText and repaint. Presses
 // alternate between two selections of the first band, so the text changes
 // each time; the two windows take turns, so drift touches both alike.
+#include "frmmain/dispatchtable.h"
+#include "frmmain/findcontrol.h"
 #include "frmmain/frmmain.h"
 #include "frmmain/tform1.h"
 
@@ -18,35 +20,17 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <string_view>
 #include <vector>
 
 namespace {
 
+using tavrix::frmmain::DecodingPages;
+using tavrix::frmmain::FindControl;
+using tavrix::frmmain::PageRow;
 using Clock = std::chrono::steady_clock;
 
 constexpr int Presses = 400;
 constexpr int WarmUpPresses = 20;
-
-// Each decoding page in page-index order: its tab, first band box and result label.
-struct PageNames {
-    std::string_view tab, firstBox, resultLabel;
-};
-constexpr std::array<PageNames, 13> Pages{{
-    {"R1", "ComboBox28", "Label36"},
-    {"R2", "ComboBox31", "Label46"},
-    {"R3", "ComboBox1", "Label7"},
-    {"R4", "ComboBox42", "Label41"},
-    {"C1", "ComboBox47", "Label76"},
-    {"C2", "ComboBox6", "Label10"},
-    {"C3", "ComboBox51", "Label81"},
-    {"C4", "ComboBox52", "Label83"},
-    {"C5", "ComboBox24", "Label34"},
-    {"D1", "ComboBox35", "Label58"},
-    {"D2", "ComboBox34", "Label55"},
-    {"D3", "ComboBox11", "Label13"},
-    {"L", "ComboBox16", "Label8"},
-}};
 
 // Notes each paint event of one widget.
 class PaintProbe final : public QObject {
@@ -95,10 +79,6 @@ Figures Summarise(std::vector<double> ms) {
     return {ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.back(), missed};
 }
 
-template <typename Widget> Widget *Find(const QWidget *parent, std::string_view name) {
-    return parent->findChild<Widget *>(QLatin1StringView(name.data(), qsizetype(name.size())));
-}
-
 void WaitExposed(QWidget &window) {
     window.show();
     while (!window.windowHandle() || !window.windowHandle()->isExposed())
@@ -123,17 +103,17 @@ int main(int argc, char *argv[]) {
 
     tavrix::frmmain::TForm1 form;
     WaitExposed(form);
-    auto *tabs = Find<QTabWidget>(&form, "PageControl1");
-    auto *ok = Find<QPushButton>(&form, "Button1");
+    auto *tabs = FindControl<QTabWidget>(&form, "PageControl1");
+    auto *ok = FindControl<QPushButton>(&form, "Button1");
 
     std::vector<double> baseMs;
     std::printf("| page | median (ms) | 90th percentile (ms) | worst (ms) |\n|---|---|---|---|\n");
     bool complete = true;
-    for (std::size_t index = 0; index < Pages.size(); ++index) {
-        const PageNames &names = Pages[index];
+    for (std::size_t index = 0; index < DecodingPages.size(); ++index) {
+        const PageRow &row = DecodingPages[index];
         tabs->setCurrentIndex(int(index));
-        auto *box = Find<QComboBox>(&form, names.firstBox);
-        auto *label = Find<QLabel>(&form, names.resultLabel);
+        auto *box = FindControl<QComboBox>(&form, row.bands.front().box);
+        auto *label = FindControl<QLabel>(&form, row.resultLabel);
         PaintProbe probe(label);
         const std::array<int, 2> selections{box->currentIndex(),
                                             (box->currentIndex() + 1) % box->count()};
@@ -147,8 +127,8 @@ int main(int argc, char *argv[]) {
             const QString before = label->text();
             const double pageMs = TimeToPaint([ok] { ok->click(); }, probe);
             if (label->text() == before) {
-                std::fprintf(stderr, "%.*s: the text did not change\n", int(names.tab.size()),
-                             names.tab.data());
+                std::fprintf(stderr, "%.*s: the text did not change\n", int(row.tabCaption.size()),
+                             row.tabCaption.data());
                 complete = false;
             }
             Settle();
@@ -162,8 +142,8 @@ int main(int argc, char *argv[]) {
         }
         const Figures f = Summarise(ms);
         complete = complete && f.missed == 0;
-        std::printf("| %.*s | %.3f | %.3f | %.3f |\n", int(names.tab.size()), names.tab.data(),
-                    f.median, f.p90, f.worst);
+        std::printf("| %.*s | %.3f | %.3f | %.3f |\n", int(row.tabCaption.size()),
+                    row.tabCaption.data(), f.median, f.p90, f.worst);
     }
     const Figures base = Summarise(baseMs);
     std::printf("| baseline setText | %.3f | %.3f | %.3f |\n", base.median, base.p90, base.worst);

@@ -1,48 +1,14 @@
 #include "diodes.h"
 
-#include "bandlists.h"
-
-#include <array>
-
 namespace tavrix::codes {
-namespace {
 
-// No "I": white gives "J". The list's last item, "no band", adds no letter.
-constexpr std::array<char, 9> SuffixLetters{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'J'};
-constexpr std::array<Colour, 10> SuffixColours{Brown, Red,   Orange, Yellow, Green,
-                                               Blue,  Viola, Gray,   White,  NoBand};
-
-constexpr BandList Suffix{SuffixColours, 9};
-
-constexpr std::array D1Bands{FirstDigit, Digit, Suffix};
-constexpr std::array D2Bands{FirstDigit, Digit, Digit, Suffix};
-constexpr std::array D3Bands{FirstDigit, Digit, Digit, Digit, Suffix};
-
-// "1N", a digit per band but the last, then the last band's letter if any.
-std::string TypeNumber(BandSelection bands) {
-    std::string text = "1N";
+void DecodeTypeNumber(DecodeRun &run, BandSelection bands) {
+    run.ResultText = "1N";
     for (int digit : bands.first(bands.size() - 1))
-        text += char('0' + digit);
+        run.ResultText += char('0' + digit);
     const int suffix = bands.back();
     if (suffix >= 0 && std::size_t(suffix) < SuffixLetters.size())
-        text += SuffixLetters[std::size_t(suffix)];
-    return text;
+        run.ResultText += SuffixLetters[std::size_t(suffix)].meaning.text;
 }
-
-} // namespace
-
-std::string DecodeD1(DecodeRun &, BandSelection bands) {
-    return TypeNumber(bands);
-}
-std::string DecodeD2(DecodeRun &, BandSelection bands) {
-    return TypeNumber(bands);
-}
-std::string DecodeD3(DecodeRun &, BandSelection bands) {
-    return TypeNumber(bands);
-}
-
-const PageCode D1Page{D1Bands, DecodeD1};
-const PageCode D2Page{D2Bands, DecodeD2};
-const PageCode D3Page{D3Bands, DecodeD3};
 
 } // namespace tavrix::codes

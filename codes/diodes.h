@@ -1,16 +1,43 @@
 // Diode type numbers: "1N", a digit per band and an optional suffix letter.
 #pragma once
 
-#include "codes.h"
+#include "bandlists.h"
+
+#include <array>
 
 namespace tavrix::codes {
 
-std::string DecodeD1(DecodeRun &run, BandSelection bands);
-std::string DecodeD2(DecodeRun &run, BandSelection bands);
-std::string DecodeD3(DecodeRun &run, BandSelection bands);
+// No "I": white gives "J"; no band adds no letter.
+inline constexpr std::array<BandItem, 10> SuffixLetters{{
+    {Brown, Letter("A")},
+    {Red, Letter("B")},
+    {Orange, Letter("C")},
+    {Yellow, Letter("D")},
+    {Green, Letter("E")},
+    {Blue, Letter("F")},
+    {Viola, Letter("G")},
+    {Gray, Letter("H")},
+    {White, Letter("J")},
+    {NoBand, Letter("")},
+}};
 
-extern const PageCode D1Page;
-extern const PageCode D2Page;
-extern const PageCode D3Page;
+inline constexpr BandList SuffixBand{SuffixLetters, 9};
+
+inline constexpr std::array D1Bands{FirstDigitBand, DigitBand, SuffixBand};
+inline constexpr std::array D2Bands{FirstDigitBand, DigitBand, DigitBand, SuffixBand};
+inline constexpr std::array D3Bands{FirstDigitBand, DigitBand, DigitBand, DigitBand, SuffixBand};
+
+// "1N", a digit per band but the last, then the last band's letter if any;
+// the run's number stays unused.
+void DecodeTypeNumber(DecodeRun &run, BandSelection bands);
+
+// The three pages differ only in their number of digit bands.
+inline constexpr PageDecoder DecodeD1 = DecodeTypeNumber;
+inline constexpr PageDecoder DecodeD2 = DecodeTypeNumber;
+inline constexpr PageDecoder DecodeD3 = DecodeTypeNumber;
+
+inline constexpr PageCode D1Page{D1Bands, DecodeD1};
+inline constexpr PageCode D2Page{D2Bands, DecodeD2};
+inline constexpr PageCode D3Page{D3Bands, DecodeD3};
 
 } // namespace tavrix::codes

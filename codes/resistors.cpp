@@ -1,19 +1,9 @@
 #include "resistors.h"
 
-#include "bandlists.h"
-
 #include <array>
 
 namespace tavrix::codes {
 namespace {
-
-constexpr std::array<const char *, 8> ResistorTolerances{"10",  "5",    "1",   "2",
-                                                         "0.5", "0.25", "0.1", "0.05"};
-constexpr std::array<Colour, 8> ToleranceColours{Silver, Gold, Brown, Red,
-                                                 Green,  Blue, Viola, Gray};
-
-constexpr std::array<const char *, 4> ResistorTempCoefficients{"100", "50", "15", "25"};
-constexpr std::array<Colour, 4> CoefficientColours{Brown, Red, Orange, Yellow};
 
 constexpr std::array<UnitStep, 4> ResistanceSteps{{
     {1e9L, " Gohm"},
@@ -22,56 +12,44 @@ constexpr std::array<UnitStep, 4> ResistanceSteps{{
     {1, " ohm"},
 }};
 
-constexpr BandList Multiplier{SilverGoldDigitColours, 0};
-constexpr BandList Tolerance{ToleranceColours, 0};
-constexpr BandList Coefficient{CoefficientColours, 0};
-
-constexpr std::array R1Bands{FirstDigit, Digit, Multiplier};
-constexpr std::array R2Bands{FirstDigit, Digit, Multiplier, Tolerance};
-constexpr std::array R3Bands{FirstDigit, Digit, Digit, Multiplier, Tolerance};
-constexpr std::array R4Bands{FirstDigit, Digit, Digit, Multiplier, Tolerance, Coefficient};
-
-// The digits' number times the multiplier band that follows them, in ohms.
+// The digits' number times the multiplier band that follows them, in ohms,
+// and the line's resistance; the tolerance and the rest follow it.
 void Resistance(DecodeRun &run, BandSelection digits, int multiplier) {
-    run.Value = 0;
-    run.ResultText.clear();
-    run.Value = ApplySilverGoldMultiplier(DigitNumber(digits), multiplier);
+    run.Value = ApplyMultiplier(DigitNumber(digits), SilverGoldMultipliers[multiplier].meaning);
+    run.ResultText = FormatResistance(run.Value);
+}
+
+// " +/- " and the tolerance band's figure, then "%".
+void AppendTolerance(DecodeRun &run, int tolerance) {
+    run.ResultText.append(" +/- ").append(ResistorTolerances[tolerance].meaning.text).append("%");
 }
 
 } // namespace
 
 std::string FormatResistance(long double ohms) {
-    return FormatWithUnit(ohms, ResistanceSteps, StepBoundary::Strict);
+    return FormatWithUnit(ohms, ResistanceSteps);
 }
 
-std::string DecodeR1(DecodeRun &run, BandSelection bands) {
+void DecodeR1(DecodeRun &run, BandSelection bands) {
     Resistance(run, bands.first(2), bands[2]);
-    run.ResultText = FormatResistance(run.Value) + " +/- 20 %";
-    return run.ResultText;
+    run.ResultText += " +/- 20 %";
 }
 
-std::string DecodeR2(DecodeRun &run, BandSelection bands) {
+void DecodeR2(DecodeRun &run, BandSelection bands) {
     Resistance(run, bands.first(2), bands[2]);
-    run.ResultText = FormatResistance(run.Value) + " +/- " + ResistorTolerances[bands[3]] + "%";
-    return run.ResultText;
+    AppendTolerance(run, bands[3]);
 }
 
-std::string DecodeR3(DecodeRun &run, BandSelection bands) {
+void DecodeR3(DecodeRun &run, BandSelection bands) {
     Resistance(run, bands.first(3), bands[3]);
-    run.ResultText = FormatResistance(run.Value) + " +/- " + ResistorTolerances[bands[4]] + "%";
-    return run.ResultText;
+    AppendTolerance(run, bands[4]);
 }
 
-std::string DecodeR4(DecodeRun &run, BandSelection bands) {
-    Resistance(run, bands.first(3), bands[3]);
-    run.ResultText = FormatResistance(run.Value) + " +/- " + ResistorTolerances[bands[4]] + "% " +
-                     ResistorTempCoefficients[bands[5]] + "ppm";
-    return run.ResultText;
+void DecodeR4(DecodeRun &run, BandSelection bands) {
+    DecodeR3(run, bands.first(5));
+    run.ResultText.append(" ")
+        .append(ResistorTempCoefficients[bands[5]].meaning.text)
+        .append("ppm");
 }
-
-const PageCode R1Page{R1Bands, DecodeR1};
-const PageCode R2Page{R2Bands, DecodeR2};
-const PageCode R3Page{R3Bands, DecodeR3};
-const PageCode R4Page{R4Bands, DecodeR4};
 
 } // namespace tavrix::codes

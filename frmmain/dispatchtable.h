@@ -5,6 +5,7 @@
 #include "codes/capacitors.h"
 #include "codes/diodes.h"
 #include "codes/inductor.h"
+#include "codes/lookup.h"
 #include "codes/resistors.h"
 #include "resourcestrings.h"
 
@@ -30,7 +31,7 @@ struct Band {
 struct PageRow {
     std::string_view tabCaption;
     std::string_view resultLabel;
-    std::array<Band, 6> bands; // in band order
+    std::array<Band, codes::MaxBands> bands; // in band order
     std::array<Caption, 2> captions;
     const codes::PageCode *code;
     bool numberedBands; // C5's boxes are printed digits, not bands
@@ -40,7 +41,7 @@ inline constexpr Caption Bands(std::string_view label) {
     return {label, Rs::Bands};
 }
 
-inline constexpr std::array<PageRow, 14> DispatchTable{{
+inline constexpr auto DispatchTable = std::to_array<PageRow>({
     {"R1",
      "Label36",
      {{{"ComboBox28", Rs::FirstDigit},
@@ -54,7 +55,7 @@ inline constexpr std::array<PageRow, 14> DispatchTable{{
      {{{"ComboBox31", Rs::FirstDigit},
        {"ComboBox30", Rs::SecondDigit},
        {"ComboBox26", Rs::Multiplier},
-       {"ComboBox21", Rs::Tol}}},
+       {"ComboBox21", Rs::Tolerance}}},
      {Bands("Label47")},
      &codes::R2Page,
      true},
@@ -64,7 +65,7 @@ inline constexpr std::array<PageRow, 14> DispatchTable{{
        {"ComboBox2", Rs::SecondDigit},
        {"ComboBox3", Rs::ThirdDigit},
        {"ComboBox4", Rs::Multiplier},
-       {"ComboBox5", Rs::Tol}}},
+       {"ComboBox5", Rs::Tolerance}}},
      {Bands("Label6")},
      &codes::R3Page,
      true},
@@ -74,7 +75,7 @@ inline constexpr std::array<PageRow, 14> DispatchTable{{
        {"ComboBox41", Rs::SecondDigit},
        {"ComboBox40", Rs::ThirdDigit},
        {"ComboBox39", Rs::Multiplier},
-       {"ComboBox38", Rs::Tol},
+       {"ComboBox38", Rs::Tolerance},
        {"ComboBox43", Rs::TempCoefficient}}},
      {Bands("Label62")},
      &codes::R4Page,
@@ -93,7 +94,7 @@ inline constexpr std::array<PageRow, 14> DispatchTable{{
        {"ComboBox7", Rs::FirstDigit},
        {"ComboBox8", Rs::SecondDigit},
        {"ComboBox9", Rs::Multiplier},
-       {"ComboBox10", Rs::Tol}}},
+       {"ComboBox10", Rs::Tolerance}}},
      {Bands("Label9")},
      &codes::C2Page,
      true},
@@ -102,7 +103,7 @@ inline constexpr std::array<PageRow, 14> DispatchTable{{
      {{{"ComboBox51", Rs::FirstDigit},
        {"ComboBox50", Rs::SecondDigit},
        {"ComboBox49", Rs::Multiplier},
-       {"ComboBox48", Rs::Tol},
+       {"ComboBox48", Rs::Tolerance},
        {"ComboBox44", Rs::WorkingVoltage}}},
      {Bands("Label71")},
      &codes::C3Page,
@@ -122,7 +123,7 @@ inline constexpr std::array<PageRow, 14> DispatchTable{{
        {"ComboBox22", Rs::SecondDigit},
        {"ComboBox23", Rs::PowerOfTen},
        {"ComboBox20", Rs::ToleranceLetter}}},
-     {{{"Label35", Rs::Value}, {"Label39", Rs::Tol}}},
+     {{{"Label35", Rs::NumberCode}, {"Label39", Rs::Tolerance}}},
      &codes::C5Page,
      false},
     {"D1",
@@ -157,14 +158,40 @@ inline constexpr std::array<PageRow, 14> DispatchTable{{
      {{{"ComboBox16", Rs::FirstDigit},
        {"ComboBox17", Rs::SecondDigit},
        {"ComboBox18", Rs::Multiplier},
-       {"ComboBox19", Rs::Tol}}},
+       {"ComboBox19", Rs::Tolerance}}},
      {Bands("Label11")},
      &codes::LPage,
      true},
     {{}, {}, {}, {}, nullptr, false}, // About
-}};
+});
 
-// The thirteen decoding pages: every row but About's.
-inline constexpr std::span<const PageRow, 13> DecodingPages{DispatchTable.data(), 13};
+// The decoding pages: every row but the last, About's.
+inline constexpr std::span<const PageRow, DispatchTable.size() - 1> DecodingPages{
+    DispatchTable.data(), DispatchTable.size() - 1};
+
+// Each decoding row names one box per band of its code, and nothing more.
+constexpr bool RowsFitTheirCode() {
+    if (DispatchTable.back().code)
+        return false;
+    for (const PageRow &row : DecodingPages) {
+        if (!row.code || row.resultLabel.empty())
+            return false;
+        for (std::size_t band = 0; band < row.bands.size(); ++band)
+            if (row.bands[band].box.empty() != (band >= row.code->bands.size()))
+                return false;
+    }
+    return true;
+}
+static_assert(RowsFitTheirCode(), "a box per band, About last and without code");
+
+// The command line and the find field know the pages by the same captions.
+constexpr bool SameAsLookupPages() {
+    for (std::size_t page = 0; page < codes::Pages.size(); ++page)
+        if (DecodingPages[page].tabCaption != codes::Pages[page].caption ||
+            DecodingPages[page].code != codes::Pages[page].code)
+            return false;
+    return true;
+}
+static_assert(DecodingPages.size() == codes::Pages.size() && SameAsLookupPages());
 
 } // namespace tavrix::frmmain

@@ -7,15 +7,12 @@
 namespace tavrix::frmmain {
 namespace {
 
-std::string languageCode;
-
 void Localise() {
     const std::string executable = i18n::ExecutablePath();
-    languageCode = i18n::GetLanguageCode();
     // Without the executable's own folder, a relative path would read from
     // the working directory instead.
     if (!executable.empty())
-        i18n::ApplyCatalogue(i18n::CataloguePath(executable, languageCode), ResourceStrings());
+        i18n::ApplyFirstCatalogue(executable, i18n::GetLanguageCodes(), ResourceStrings());
 }
 
 } // namespace
@@ -26,11 +23,8 @@ void InitializeModule() {
 }
 
 void FinalizeModule() {
-    languageCode.clear();
-}
-
-const std::string &LanguageCode() {
-    return languageCode;
+    for (i18n::ResourceString &string : ResourceStrings())
+        string.current = string.englishDefault;
 }
 
 } // namespace tavrix::frmmain

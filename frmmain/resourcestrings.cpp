@@ -8,51 +8,117 @@
 namespace tavrix::frmmain {
 namespace {
 
+struct Row {
+    Rs rs;
+    const char *id;
+    const char *englishDefault;
+};
+
+constexpr std::array<Row, ResourceStringCount> Rows{{
+    {Rs::Bands, "frmmain.bands", N_("Bands")},
+    {Rs::Black, "frmmain.black", N_("black")},
+    {Rs::Blue, "frmmain.blue", N_("blue")},
+    {Rs::Brown, "frmmain.brown", N_("brown")},
+    {Rs::CloseButton, "frmmain.closew", N_("Close")},
+    {Rs::Gold, "frmmain.gold", N_("gold")},
+    {Rs::Gray, "frmmain.gray", N_("gray")},
+    {Rs::Green, "frmmain.green", N_("green")},
+    {Rs::NoBand, "frmmain.no_band", N_("no band")},
+    {Rs::NoColour, "frmmain.no_colour", N_("no colour")},
+    {Rs::Orange, "frmmain.orange", N_("orange")},
+    {Rs::Red, "frmmain.red", N_("red")},
+    {Rs::Silver, "frmmain.silver", N_("silver")},
+    {Rs::Viola, "frmmain.viola", N_("viola")},
+    {Rs::Pink, "frmmain.pink", N_("pink")},
+    {Rs::White, "frmmain.white", N_("white")},
+    {Rs::Yellow, "frmmain.yellow", N_("yellow")},
+    {Rs::About, "frmmain.about", N_("About")},
+    {Rs::Description, "frmmain.whatis", N_("Colour code decoder")},
+    {Rs::Tolerance, "frmmain.tol", N_("tolerance")},
+    {Rs::NumberCode, "frmmain.value", N_("number code")},
+    {Rs::Licence, "frmmain.licence", N_("Free software under the MIT licence.")},
+    // TRANSLATORS: accessible name of a band list: %1 is its band number, %2 what it means.
+    {Rs::NumberedBandName, "frmmain.bandname", N_("Band %1: %2")},
+    {Rs::FirstDigit, "frmmain.digit1", N_("first digit")},
+    {Rs::SecondDigit, "frmmain.digit2", N_("second digit")},
+    {Rs::ThirdDigit, "frmmain.digit3", N_("third digit")},
+    {Rs::FourthDigit, "frmmain.digit4", N_("fourth digit")},
+    {Rs::Multiplier, "frmmain.multiplier", N_("multiplier")},
+    {Rs::TempCoefficient, "frmmain.tempco", N_("temperature coefficient")},
+    {Rs::WorkingVoltage, "frmmain.voltage", N_("working voltage")},
+    {Rs::SuffixLetter, "frmmain.suffix", N_("suffix letter")},
+    {Rs::PowerOfTen, "frmmain.power", N_("power of ten")},
+    {Rs::ToleranceLetter, "frmmain.letter", N_("tolerance letter")},
+    // TRANSLATORS: what a page decodes, shown as its tab's tooltip and in the page menu.
+    {Rs::DecodesR1, "frmmain.page_r1", N_("Resistor: 3 bands, two digits and a multiplier")},
+    {Rs::DecodesR2, "frmmain.page_r2", N_("Resistor: 4 bands with tolerance")},
+    {Rs::DecodesR3, "frmmain.page_r3", N_("Resistor: 5 bands, three digits and tolerance")},
+    {Rs::DecodesR4, "frmmain.page_r4",
+     N_("Resistor: 6 bands with tolerance and temperature coefficient")},
+    {Rs::DecodesC1, "frmmain.page_c1", N_("Capacitor: 3 colours on a drop-shaped body")},
+    {Rs::DecodesC2, "frmmain.page_c2", N_("Capacitor: 5 bands with temperature coefficient")},
+    {Rs::DecodesC3, "frmmain.page_c3", N_("Capacitor: 5 dots with tolerance and working voltage")},
+    {Rs::DecodesC4, "frmmain.page_c4",
+     N_("Capacitor: 4 colours with working voltage, in microfarads")},
+    {Rs::DecodesC5, "frmmain.page_c5",
+     N_("Capacitor: number code of three digits and a tolerance letter")},
+    {Rs::DecodesD1, "frmmain.page_d1", N_("Diode: type number 1N, 2 digits and a suffix letter")},
+    {Rs::DecodesD2, "frmmain.page_d2", N_("Diode: type number 1N, 3 digits and a suffix letter")},
+    {Rs::DecodesD3, "frmmain.page_d3", N_("Diode: type number 1N, 4 digits and a suffix letter")},
+    {Rs::DecodesL, "frmmain.page_l", N_("Inductor: 4 bands with tolerance")},
+    {Rs::ShowsAbout, "frmmain.page_about", N_("Name, version and licence of the program")},
+    // TRANSLATORS: the button at the end of the tab row that lists every page.
+    {Rs::AllPages, "frmmain.allpages", N_("All pages")},
+    // TRANSLATORS: accessible description of a result line whose bands have changed since.
+    {Rs::OutOfDate, "frmmain.outofdate",
+     N_("Out of date: press OK or Enter to decode the new selection")},
+    // TRANSLATORS: context menu of a result line.
+    {Rs::Copy, "frmmain.copy", N_("Copy")},
+    // TRANSLATORS: said with a tab: %1 is the page's position, %2 the number of pages.
+    {Rs::PagePosition, "frmmain.position", N_("page %1 of %2")},
+    // TRANSLATORS: what each page's picture shows, for screen readers.
+    {Rs::DrawingR1, "frmmain.picture_r1", N_("drawing of a three-band resistor")},
+    {Rs::DrawingR2, "frmmain.picture_r2", N_("drawing of a four-band resistor")},
+    {Rs::DrawingR3, "frmmain.picture_r3", N_("drawing of a five-band resistor")},
+    {Rs::DrawingR4, "frmmain.picture_r4", N_("drawing of a six-band resistor")},
+    {Rs::DrawingC1, "frmmain.picture_c1",
+     N_("drawing of a drop-shaped capacitor with three colours")},
+    {Rs::DrawingC2, "frmmain.picture_c2", N_("drawing of a five-band capacitor")},
+    {Rs::DrawingC3, "frmmain.picture_c3", N_("drawing of a capacitor with five dots")},
+    {Rs::DrawingC4, "frmmain.picture_c4", N_("drawing of a four-band capacitor")},
+    {Rs::DrawingC5, "frmmain.picture_c5", N_("drawing of a capacitor with a printed number code")},
+    {Rs::DrawingD1, "frmmain.picture_d1", N_("drawing of a diode with three bands")},
+    {Rs::DrawingD2, "frmmain.picture_d2", N_("drawing of a diode with four bands")},
+    {Rs::DrawingD3, "frmmain.picture_d3", N_("drawing of a diode with five bands")},
+    {Rs::DrawingL, "frmmain.picture_l", N_("drawing of a four-band inductor")},
+    {Rs::ProgramIcon, "frmmain.icon", N_("program icon")},
+    // TRANSLATORS: the arrows that scroll the row of tabs.
+    {Rs::ScrollLeft, "frmmain.scroll_left", N_("Scroll left")},
+    {Rs::ScrollRight, "frmmain.scroll_right", N_("Scroll right")},
+}};
+
+// Every row in place and filled: a missing row leaves the last ones empty.
+constexpr bool InRsOrder() {
+    for (std::size_t i = 0; i < Rows.size(); ++i)
+        if (static_cast<std::size_t>(Rows[i].rs) != i || !Rows[i].id || !Rows[i].englishDefault)
+            return false;
+    return true;
+}
+static_assert(InRsOrder(), "one row per Rs id, in Rs order");
+
 // Each current value starts as its English default.
-i18n::ResourceString Rstr(const char *id, const char *englishDefault) {
-    return {id, englishDefault, englishDefault};
+std::array<i18n::ResourceString, ResourceStringCount> MakeStrings() {
+    std::array<i18n::ResourceString, ResourceStringCount> made;
+    for (std::size_t i = 0; i < Rows.size(); ++i)
+        made[i] = {Rows[i].id, Rows[i].englishDefault, Rows[i].englishDefault};
+    return made;
 }
 
-std::array<i18n::ResourceString, 33> strings{{
-    Rstr("frmmain.bands", N_("Bands")),
-    Rstr("frmmain.black", N_("black")),
-    Rstr("frmmain.blue", N_("blue")),
-    Rstr("frmmain.brown", N_("brown")),
-    Rstr("frmmain.closew", N_("Close")),
-    Rstr("frmmain.gold", N_("gold")),
-    Rstr("frmmain.gray", N_("gray")),
-    Rstr("frmmain.green", N_("green")),
-    Rstr("frmmain.no_band", N_("no band")),
-    Rstr("frmmain.no_colour", N_("no colour")),
-    Rstr("frmmain.orange", N_("orange")),
-    Rstr("frmmain.red", N_("red")),
-    Rstr("frmmain.silver", N_("silver")),
-    Rstr("frmmain.viola", N_("viola")),
-    Rstr("frmmain.pink", N_("pink")),
-    Rstr("frmmain.white", N_("white")),
-    Rstr("frmmain.yellow", N_("yellow")),
-    Rstr("frmmain.about", N_("About")),
-    Rstr("frmmain.whatis", N_("Colour code decoder")),
-    Rstr("frmmain.tol", N_("tolerance")),
-    Rstr("frmmain.value", N_("number code")),
-    Rstr("frmmain.licence", N_("Free software under the MIT licence.")),
-    // TRANSLATORS: accessible name of a band list: %1 is its band number, %2 what it means.
-    Rstr("frmmain.bandname", N_("Band %1: %2")),
-    Rstr("frmmain.digit1", N_("first digit")),
-    Rstr("frmmain.digit2", N_("second digit")),
-    Rstr("frmmain.digit3", N_("third digit")),
-    Rstr("frmmain.digit4", N_("fourth digit")),
-    Rstr("frmmain.multiplier", N_("multiplier")),
-    Rstr("frmmain.tempco", N_("temperature coefficient")),
-    Rstr("frmmain.voltage", N_("working voltage")),
-    Rstr("frmmain.suffix", N_("suffix letter")),
-    Rstr("frmmain.power", N_("power of ten")),
-    Rstr("frmmain.letter", N_("tolerance letter")),
-}};
+std::array<i18n::ResourceString, ResourceStringCount> strings = MakeStrings();
 
 } // namespace
 
-std::span<i18n::ResourceString> ResourceStrings() {
+std::span<i18n::ResourceString, ResourceStringCount> ResourceStrings() {
     return strings;
 }
 

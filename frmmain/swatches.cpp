@@ -11,31 +11,37 @@ namespace {
 // Top and bottom of each sample: flat colours, and a sheen for the metals so
 // that gold stands apart from yellow and silver from gray and white.
 struct SwatchColour {
+    codes::Colour colour;
     QRgb top;
     QRgb bottom;
     bool empty = false;
 };
 
-constexpr std::array<SwatchColour, codes::ColourCount> SwatchColours{{
-    {0xff000000, 0xff000000}, // black
-    {0xff7a3b0c, 0xff7a3b0c}, // brown
-    {0xffe0201b, 0xffe0201b}, // red
-    {0xffff8c00, 0xffff8c00}, // orange
-    {0xffffe600, 0xffffe600}, // yellow
-    {0xff1fa33a, 0xff1fa33a}, // green
-    {0xff1e5bd8, 0xff1e5bd8}, // blue
-    {0xff8b3fd9, 0xff8b3fd9}, // viola
-    {0xff8c8c8c, 0xff8c8c8c}, // gray
-    {0xffffffff, 0xffffffff}, // white
-    {0xfff2f2f2, 0xffa6a6a6}, // silver
-    {0xfff6d87a, 0xffa87a10}, // gold
-    {0, 0, true},             // no colour
-    {0, 0, true},             // no band
-    {0xffff8fc0, 0xffff8fc0}, // pink
-}};
+constexpr auto SwatchColours = std::to_array<SwatchColour>({
+    {codes::Black, 0xff000000, 0xff000000},
+    {codes::Brown, 0xff7a3b0c, 0xff7a3b0c},
+    {codes::Red, 0xffe0201b, 0xffe0201b},
+    {codes::Orange, 0xffff8c00, 0xffff8c00},
+    {codes::Yellow, 0xffffe600, 0xffffe600},
+    {codes::Green, 0xff1fa33a, 0xff1fa33a},
+    {codes::Blue, 0xff1e5bd8, 0xff1e5bd8},
+    {codes::Viola, 0xff8b3fd9, 0xff8b3fd9},
+    {codes::Gray, 0xff8c8c8c, 0xff8c8c8c},
+    {codes::White, 0xffffffff, 0xffffffff},
+    {codes::Silver, 0xfff2f2f2, 0xffa6a6a6},
+    {codes::Gold, 0xfff6d87a, 0xffa87a10},
+    {codes::NoColour, 0, 0, true},
+    {codes::NoBand, 0, 0, true},
+    {codes::Pink, 0xffff8fc0, 0xffff8fc0},
+});
+static_assert(codes::OneRowPerColour(SwatchColours));
 
 // Mid-gray shows against both light and dark list backgrounds.
 constexpr QRgb Outline = 0xff787878;
+// The empty frame's dots, dark on a light line of their own: they show on
+// light and dark rows and on a highlighted one, whatever its colour.
+constexpr QRgb EmptyDots = 0xff303030;
+constexpr QRgb EmptyLine = 0xffffffff;
 
 // Paints the sample at whatever size and scale it is shown: sharp on every
 // screen, and nothing drawn before a list first shows it.
@@ -52,8 +58,10 @@ public:
         const QRectF sample(1.5, 2.5, 13, 11);
         QPen pen{QColor::fromRgb(Outline), 1};
         if (colour.empty) {
-            pen.setStyle(Qt::DotLine);
             painter->setBrush(Qt::NoBrush);
+            painter->setPen(QPen(QColor::fromRgb(EmptyLine), 1));
+            painter->drawRoundedRect(sample, 2, 2);
+            pen = QPen(QColor::fromRgb(EmptyDots), 1, Qt::DotLine);
         } else {
             QLinearGradient sheen(sample.topLeft(), sample.bottomLeft());
             sheen.setColorAt(0, QColor::fromRgb(colour.top));

@@ -1,42 +1,47 @@
 #include "tform1.h"
 #include "ui_tform1.h"
 
+#include "accessibility.h"
+#include "colournames.h"
+#include "darkdesktop.h"
 #include "dispatchtable.h"
+#include "findcontrol.h"
+#include "meanings.h"
+#include "pagenavigation.h"
+#include "pagewidgets.h"
+#include "plaintext.h"
 #include "resources/pictures.h"
 #include "resourcestrings.h"
+#include "resultline.h"
+#include "staleline.h"
 #include "swatches.h"
+#include "tavrix/version.h"
 
-#include <QAccessible>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
 
+#include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tavrix::frmmain {
 
-TForm1 *Form1 = nullptr;
-
 namespace {
-
-using codes::Colour;
-
-// The resource string of each ColourNames entry.
-constexpr std::array<Rs, codes::ColourCount> ColourNameStrings{
-    Rs::Black, Rs::Brown, Rs::Red,    Rs::Orange, Rs::Yellow,   Rs::Green,  Rs::Blue, Rs::Viola,
-    Rs::Gray,  Rs::White, Rs::Silver, Rs::Gold,   Rs::NoColour, Rs::NoBand, Rs::Pink,
-};
 
 struct Picture {
     std::string_view box;
     const char *svg;
 };
 
-constexpr std::array<Picture, 13> Pictures{{
+constexpr auto Pictures = std::to_array<Picture>({
     {"Image4", ":/pictures/r1.svg"},
     {"Image5", ":/pictures/r2.svg"},
     {"Image6", ":/pictures/r3.svg"},
@@ -50,9 +55,8 @@ constexpr std::array<Picture, 13> Pictures{{
     {"Image11", ":/pictures/d2.svg"},
     {"Image12", ":/pictures/d3.svg"},
     {"Image13", ":/pictures/l.svg"},
-}};
-
-constexpr auto WindowCaption = "Tavrix v0.4";
+});
+static_assert(Pictures.size() == DecodingPages.size(), "a picture per decoding page");
 
 QString Text(Rs id) {
     return QString::fromStdString(ResourceText(id));
@@ -77,12 +81,6 @@ void ShowFitted(QLabel *label, const QString &text, QFont font) {
 void HoldWholeLines(QLabel *label, int lines) {
     const QFontMetrics metrics(label->font());
     label->resize(label->width(), metrics.height() + (lines - 1) * metrics.lineSpacing());
-}
-
-// Tells screen readers that the label says something new.
-void Announce(QLabel *label) {
-    QAccessibleEvent event(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
 }
 
 // Names a band box for screen readers. Some platforms name a list by its
@@ -119,8 +117,42 @@ public:
     }
 };
 
-template <typename Widget> Widget *Find(const QWidget *parent, std::string_view name) {
-    return parent->findChild<Widget *>(QLatin1StringView(name.data(), qsizetype(name.size())));
+// Sizes a page's captions to their texts when the page is first shown, so
+// that pages nobody turns to cost no text layout.
+class CaptionSizer final : public QObject {
+public:
+    CaptionSizer(QWidget *page, std::vector<QLabel *> captions)
+        : QObject(page)
+        , captions(std::move(captions)) {
+        page->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Show) {
+            for (QLabel *caption : captions)
+                caption->adjustSize();
+            deleteLater(); // once is enough
+        }
+        return false;
+    }
+
+private:
+    std::vector<QLabel *> captions;
+};
+
+// Adds the band's items to the box in one insertion, so the box and its
+// model handle one inserted range rather than one per item.
+void AddItems(QComboBox *box, std::span<const codes::BandItem> items,
+              const std::array<QString, codes::ColourCount> &names,
+              const std::array<QIcon, codes::ColourCount> &swatches) {
+    auto *model = qobject_cast<QStandardItemModel *>(box->model());
+    if (!model)
+        qFatal("%s has no item model of its own", qPrintable(box->objectName()));
+    QList<QStandardItem *> rows;
+    rows.reserve(qsizetype(items.size()));
+    for (const codes::BandItem &item : items)
+        rows.append(new QStandardItem(swatches[item.colour], names[item.colour]));
+    model->invisibleRootItem()->appendRows(rows);
 }
 
 } // namespace
@@ -128,7 +160,9 @@ template <typename Widget> Widget *Find(const QWidget *parent, std::string_view 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TForm1>()) {
+    access::InstallInterfaces(); // before the form's widgets exist
     ui->setupUi(this);
+    ShowTextsAsWritten(this); // before any text from outside is set
     auto *pageControlStyle = new PageControlStyle;
     pageControlStyle->setParent(ui->PageControl1);
     ui->PageControl1->setStyle(pageControlStyle);
@@ -141,24 +175,27 @@ TForm1::TForm1(QWidget *parent)
     // Tab goes from the tabs to the page, not through the tab row's arrows.
     for (auto *arrow : ui->PageControl1->tabBar()->findChildren<QToolButton *>())
         arrow->setFocusPolicy(Qt::NoFocus);
-    for (const auto &[box, svg] : Pictures)
-        resources::ShowPicture(Find<QLabel>(this, box), QString::fromLatin1(svg));
+    std::vector<QLabel *> pictureBoxes;
+    for (const auto &[box, svg] : Pictures) {
+        pictureBoxes.push_back(FindControl<QLabel>(this, box));
+        resources::ShowPicture(pictureBoxes.back(), QString::fromLatin1(svg));
+    }
     resources::ShowIcon(ui->Image1);
+    new DesktopPalette(this, std::move(pictureBoxes), {ui->Label32, ui->Label33});
 
-    for (const PageRow &row : DispatchTable) {
-        DecodingPage page{row.code, {}, Find<QLabel>(this, row.resultLabel)};
+    pages = FindPageWidgets(ui->PageControl1);
+    for (const PageWidgets &page : pages)
         if (page.resultLabel) {
             // Selectable and copyable, without becoming a stop in the Tab order.
             page.resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
             page.resultLabel->setFocusPolicy(Qt::ClickFocus);
         }
-        if (row.code)
-            for (std::size_t band = 0; band < row.code->bands.size(); ++band)
-                page.boxes.push_back(Find<QComboBox>(this, row.bands[band].box));
-        pages.push_back(std::move(page));
-    }
 
     Form1Create();
+    InstallPageNavigation(ui->PageControl1);
+    connect(this, &TForm1::decoded, new StaleLines(ui->PageControl1), &StaleLines::Decoded);
+    new ResultLines(ui->PageControl1);
+    access::Describe(this, ui->PageControl1);
 
     // Connected only now, so loading the form and creating it decode nothing.
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
@@ -167,13 +204,9 @@ TForm1::TForm1(QWidget *parent)
 
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     screen()->availableGeometry()));
-    Form1 = this;
 }
 
-TForm1::~TForm1() {
-    if (Form1 == this)
-        Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::Form1Create() {
     setWindowTitle(QLatin1StringView(WindowCaption));
@@ -181,41 +214,41 @@ void TForm1::Form1Create() {
 
     std::array<QString, codes::ColourCount> ColourNames;
     for (std::size_t i = 0; i < ColourNames.size(); ++i)
-        ColourNames[i] = Text(ColourNameStrings[i]);
+        ColourNames[i] = Text(ColourNameStrings[i].text);
     const auto swatches = MakeSwatches();
-    const QString bandName = Text(Rs::BandName);
 
-    ui->Button2->setText(Text(Rs::CloseW));
+    ui->Button2->setText(WithoutShortcut(Text(Rs::CloseButton)));
 
     for (std::size_t index = 0; index < DispatchTable.size(); ++index) {
         const PageRow &row = DispatchTable[index];
         if (!row.code)
             continue;
         ui->PageControl1->setTabText(int(index), QLatin1StringView(row.tabCaption));
+        std::vector<QLabel *> captions;
         for (const auto &[label, text] : row.captions)
             if (!label.empty()) {
-                QLabel *caption = Find<QLabel>(this, label);
-                caption->setText(Text(text));
-                caption->adjustSize();
+                captions.push_back(FindControl<QLabel>(this, label));
+                captions.back()->setText(Text(text));
             }
+        new CaptionSizer(ui->PageControl1->widget(int(index)), std::move(captions));
         for (std::size_t band = 0; band < row.code->bands.size(); ++band) {
             QComboBox *box = pages[index].boxes[band];
-            const QString meaning = Text(row.bands[band].meaning);
-            Describe(box, row.numberedBands ? bandName.arg(band + 1).arg(meaning) : meaning);
+            Describe(box, BandName(row, band));
             const codes::BandList &list = row.code->bands[band];
             if (list.items.empty())
                 continue; // the form's own items
-            for (Colour colour : list.items)
-                box->addItem(swatches[colour], ColourNames[colour]);
+            AddItems(box, list.items, ColourNames, swatches);
             box->setCurrentIndex(list.initialSelection);
         }
     }
 
     Decode();
 
-    ui->PageControl1->setTabText(ui->PageControl1->indexOf(ui->TabSheet5), Text(Rs::About));
-    ShowFitted(ui->Label17, Text(Rs::WhatIs), ui->Label17->font());
+    ui->PageControl1->setTabText(ui->PageControl1->indexOf(ui->TabSheet5),
+                                 WithoutShortcut(Text(Rs::About)));
+    ShowFitted(ui->Label17, Text(Rs::Description), ui->Label17->font());
     ui->Label31->setText(Text(Rs::Licence));
+    ShowMeanings(ui->PageControl1);
     HoldWholeLines(ui->Label30, 2); // the copyright line, wrapped
     HoldWholeLines(ui->Label31, 3); // the licence: text past the third line is cut
 }
@@ -225,21 +258,21 @@ void TForm1::Decode() {
     const int index = ui->PageControl1->currentIndex();
     if (index < 0 || std::size_t(index) >= pages.size())
         return;
-    const DecodingPage &page = pages[std::size_t(index)];
-    if (!page.code)
+    const PageWidgets &page = pages[std::size_t(index)];
+    if (!page.row->code)
         return;
-    std::array<int, 6> selections{};
-    for (std::size_t band = 0; band < page.boxes.size(); ++band)
-        selections[band] = page.boxes[band]->currentIndex();
-    const std::string line =
-        page.code->decode(run, codes::BandSelection(selections.data(), page.boxes.size()));
-    ShowFitted(page.resultLabel, QString::fromStdString(line), font());
-    Announce(page.resultLabel);
+    page.row->code->decode(run, Selections(page));
+    const QString oldLine = page.resultLabel->text();
+    ShowFitted(page.resultLabel, QString::fromStdString(run.ResultText), font());
+    access::ResultChanged(page.resultLabel, oldLine);
     emit decoded(index);
 }
 
 void TForm1::Button1Click() {
     Decode();
+    const int index = ui->PageControl1->currentIndex();
+    if (index >= 0 && std::size_t(index) < pages.size() && pages[std::size_t(index)].row->code)
+        access::Announce(this, pages[std::size_t(index)].resultLabel->text());
 }
 
 void TForm1::Button2Click() {

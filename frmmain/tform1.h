@@ -2,22 +2,18 @@
 // page, OK and Close beneath it.
 #pragma once
 
-#include "codes/codes.h"
-
 #include <QWidget>
 
-#include <array>
 #include <memory>
 #include <vector>
-
-class QComboBox;
-class QLabel;
 
 namespace Ui {
 class TForm1;
 }
 
 namespace tavrix::frmmain {
+
+struct PageWidgets;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -38,24 +34,14 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // A decoding page's widgets, found once by their names.
-    struct DecodingPage {
-        const codes::PageCode *code = nullptr;
-        std::vector<QComboBox *> boxes;
-        QLabel *resultLabel = nullptr;
-    };
-
     void Form1Create();
     void Button1Click();
     void Button2Click();
     void PageControl1Change();
 
     std::unique_ptr<Ui::TForm1> ui;
-    std::vector<DecodingPage> pages;
+    std::vector<PageWidgets> pages; // found once, at creation
     bool shownBefore = false;
 };
-
-// The one main window, set while it exists.
-extern TForm1 *Form1;
 
 } // namespace tavrix::frmmain

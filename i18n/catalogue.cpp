@@ -1,9 +1,19 @@
 #include "catalogue.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 #include <utility>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace tavrix::i18n {
 namespace {
@@ -12,9 +22,6 @@ constexpr std::uint32_t kMagic = 0x950412de;
 constexpr std::uint64_t kHeaderSize = 28;
 constexpr std::uint64_t kEntrySize = 8; // length and offset
 constexpr std::uint64_t kHashEntrySize = 4;
-// Far beyond any real catalogue of this program; keeps a stray huge file
-// from being read into memory at start-up.
-constexpr std::uint64_t kMaxFileSize = std::uint64_t{64} * 1024 * 1024;
 
 // Header fields, by byte offset.
 enum Field : std::uint64_t {
@@ -28,6 +35,65 @@ enum Field : std::uint64_t {
 
 // The hash is searched by double hashing, so it needs at least 3 slots.
 constexpr std::uint32_t kMinHashSize = 3;
+
+constexpr bool UsableSize(std::uint64_t size) {
+    return size >= kHeaderSize && size <= kMaxCatalogueBytes;
+}
+
+// The whole file, opened once and checked as opened: the path may name
+// something else by the time it is opened, and a pipe or a device must
+// neither block start-up nor be read without end.
+#ifdef _WIN32
+std::optional<std::string> ReadRegularFile(const std::string &path) {
+    // Not inherited by child processes, and no impersonation by whatever
+    // serves a pipe of that name.
+    const HANDLE file =
+        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                    FILE_ATTRIBUTE_NORMAL | SECURITY_SQOS_PRESENT | SECURITY_ANONYMOUS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    LARGE_INTEGER size{};
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size) ||
+        !UsableSize(static_cast<std::uint64_t>(size.QuadPart))) {
+        CloseHandle(file);
+        return std::nullopt;
+    }
+    std::string image(static_cast<std::size_t>(size.QuadPart), '\0');
+    DWORD done = 0;
+    const bool read =
+        ReadFile(file, image.data(), static_cast<DWORD>(image.size()), &done, nullptr) != FALSE;
+    CloseHandle(file);
+    if (!read || done != image.size())
+        return std::nullopt;
+    return image;
+}
+#else
+std::optional<std::string> ReadRegularFile(const std::string &path) {
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (file < 0)
+        return std::nullopt;
+    struct stat status {};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !UsableSize(static_cast<std::uint64_t>(status.st_size))) {
+        close(file);
+        return std::nullopt;
+    }
+    std::string image(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t done = 0;
+    // A file that shrinks while it is read is no catalogue.
+    while (done < image.size()) {
+        const ssize_t got = read(file, image.data() + done, image.size() - done);
+        if (got > 0)
+            done += static_cast<std::size_t>(got);
+        else if (got == 0 || errno != EINTR)
+            break;
+    }
+    close(file);
+    if (done != image.size())
+        return std::nullopt;
+    return image;
+}
+#endif
 
 } // namespace
 
@@ -45,30 +111,14 @@ std::uint32_t MoHash(std::string_view text) {
 
 bool Catalogue::Load(const std::string &path) {
     *this = {};
-    std::error_code error;
-    // A directory or a pipe is no catalogue, and reading a pipe could block.
-    if (!std::filesystem::is_regular_file(path, error))
-        return false;
-    std::string image;
-    {
-        std::ifstream file(path, std::ios::binary);
-        if (!file.seekg(0, std::ios::end))
-            return false;
-        const std::streamoff size = file.tellg();
-        if (size < static_cast<std::streamoff>(kHeaderSize) ||
-            static_cast<std::uint64_t>(size) > kMaxFileSize || !file.seekg(0))
-            return false;
-        image.resize(static_cast<std::size_t>(size));
-        if (!file.read(image.data(), size))
-            return false;
-    } // closed before anything is looked up
-    return Parse(std::move(image));
+    std::optional<std::string> image = ReadRegularFile(path); // closed before any lookup
+    return image && Parse(std::move(*image));
 }
 
 bool Catalogue::Parse(std::string image) {
     image_ = std::move(image);
     const std::uint64_t size = image_.size();
-    if (size < kHeaderSize || Word(MagicField) != kMagic) {
+    if (!UsableSize(size) || Word(MagicField) != kMagic) {
         *this = {};
         return false;
     }
@@ -86,19 +136,38 @@ bool Catalogue::Parse(std::string image) {
         *this = {};
         return false;
     }
+    // The header is the translation of the empty msgid.
+    const std::optional<Charset> charset = HeaderCharset(Find(""));
+    if (!charset) {
+        *this = {};
+        return false;
+    }
+    charset_ = *charset;
     return true;
 }
 
 std::string_view Catalogue::Lookup(std::string_view msgid) const {
     // The empty msgid holds the catalogue's header, no translation.
-    if (msgid.empty() || hashSize_ < kMinHashSize)
+    return msgid.empty() ? std::string_view() : Find(msgid);
+}
+
+std::string Catalogue::Translation(std::string_view msgid) const {
+    std::optional<std::string> text = ToUtf8(Lookup(msgid), charset_);
+    if (!text || text->size() > kMaxTranslationBytes)
+        return {};
+    return std::move(*text);
+}
+
+std::string_view Catalogue::Find(std::string_view msgid) const {
+    if (hashSize_ < kMinHashSize)
         return {};
     const std::uint32_t hash = MoHash(msgid);
     const std::uint64_t step = 1 + hash % (hashSize_ - 2);
     std::uint64_t slot = hash % hashSize_;
-    // Every slot at most once: a full table, or a step that cycles short of
-    // the whole table, ends the search too.
-    for (std::uint32_t probe = 0; probe < hashSize_; ++probe) {
+    // An intact table reaches msgid, or an empty slot, after at most one
+    // slot per string; beyond that, or once every slot has been seen, the
+    // table is damaged or full and the search ends.
+    for (std::uint64_t probe = 0; probe < hashSize_ && probe <= count_; ++probe) {
         const std::uint32_t entry = Word(hashTable_ + kHashEntrySize * slot);
         if (entry == 0)
             return {};

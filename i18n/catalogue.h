@@ -4,6 +4,9 @@
 // entry that lies outside it only drops that entry.
 #pragma once
 
+#include "charset.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,20 +17,34 @@ namespace tavrix::i18n {
 // The string hash of the MO hash table (GNU gettext's hashpjw).
 std::uint32_t MoHash(std::string_view text);
 
+// Far beyond any real catalogue of this program (a few KB), so that no
+// file can make start-up slow.
+inline constexpr std::size_t kMaxCatalogueBytes = std::size_t{1} << 20;
+
+// Longer translations are no honest text of this window and stay English.
+inline constexpr std::size_t kMaxTranslationBytes = 256;
+
 class Catalogue {
 public:
-    // Reads the whole file at path; false, leaving the catalogue empty, when
-    // it cannot be read or is not a usable little-endian MO file.
+    // Reads the whole file at path, opened once without blocking and checked
+    // as opened to be a regular file of at most kMaxCatalogueBytes; false,
+    // leaving the catalogue empty, when it cannot be read or is not a usable
+    // little-endian MO file in a charset that Translation converts.
     bool Load(const std::string &path);
 
     // The same for an MO image already in memory.
     bool Parse(std::string image);
 
-    // The translation of msgid up to its first zero byte; empty when msgid
-    // is not in the catalogue or its translation is empty.
+    // The translation of msgid up to its first zero byte, as stored; empty
+    // when msgid is not in the catalogue or its translation is empty.
     std::string_view Lookup(std::string_view msgid) const;
 
+    // The same in UTF-8, converted from the catalogue's charset; empty also
+    // when it does not convert or is longer than kMaxTranslationBytes.
+    std::string Translation(std::string_view msgid) const;
+
 private:
+    std::string_view Find(std::string_view msgid) const;
     // The string a (length, offset) table entry names, if it lies inside.
     std::optional<std::string_view> Entry(std::uint64_t table, std::uint32_t index) const;
     std::uint32_t Word(std::uint64_t offset) const;
@@ -38,6 +55,7 @@ private:
     std::uint32_t translations_ = 0;
     std::uint32_t hashSize_ = 0;
     std::uint32_t hashTable_ = 0;
+    Charset charset_ = Charset::Utf8;
 };
 
 } // namespace tavrix::i18n

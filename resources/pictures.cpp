@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QtGlobal>
 
@@ -15,6 +16,7 @@
 // Must stand outside every namespace: it declares the generated initialiser.
 static void InitPictures() {
     Q_INIT_RESOURCE(tavrix_pictures);
+    Q_INIT_RESOURCE(tavrix_icon_pixels);
 }
 
 namespace tavrix::resources {
@@ -36,6 +38,22 @@ QPixmap Render(QSvgRenderer &renderer, QSize logicalSize, qreal dpr) {
     }
     image.setDevicePixelRatio(dpr);
     return QPixmap::fromImage(std::move(image));
+}
+
+// The icon as drawn at build time at this size and ratio, straight from the
+// compiled-in pixels; null where it was not drawn at that size.
+QPixmap PrerenderedIcon(QSize logicalSize, qreal dpr) {
+    const QSize pixels = (QSizeF(logicalSize) * dpr).toSize();
+    const QResource resource(
+        QStringLiteral(":/icon/%1x%2.argb32").arg(pixels.width()).arg(pixels.height()));
+    const qsizetype bytesPerLine = qsizetype(pixels.width()) * 4;
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() != bytesPerLine * pixels.height())
+        return {};
+    QImage image(resource.data(), pixels.width(), pixels.height(), bytesPerLine,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    return QPixmap::fromImage(image);
 }
 
 // Draws a box's SVG when the box is first painted, and anew whenever it would
@@ -73,9 +91,13 @@ public:
         const QPixmap shown = box->pixmap();
         if (!always && shown.devicePixelRatio() == dpr && shown.size() == logical * dpr)
             return;
-        if (!renderer)
-            renderer.emplace(path);
-        box->setPixmap(Render(*renderer, logical, dpr));
+        QPixmap pixmap = path == IconPath ? PrerenderedIcon(logical, dpr) : QPixmap();
+        if (pixmap.isNull()) {
+            if (!renderer)
+                renderer.emplace(path);
+            pixmap = Render(*renderer, logical, dpr);
+        }
+        box->setPixmap(pixmap);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override {
@@ -107,7 +129,8 @@ public:
     }
 
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal scale) override {
-        return Render(Renderer(), size, scale);
+        const QPixmap prerendered = path == IconPath ? PrerenderedIcon(size, scale) : QPixmap();
+        return prerendered.isNull() ? Render(Renderer(), size, scale) : prerendered;
     }
 
     // The sizes window decorations and task switchers ask for; larger ones

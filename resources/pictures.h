@@ -14,7 +14,7 @@ namespace tavrix::resources {
 // Makes ":/pictures/..." and ":/icon.svg" available; needs no application object.
 void RegisterResources();
 
-// The SVG at svgPath drawn into logicalSize at the device pixel ratio dpr, on a
+// The SVG at path drawn into logicalSize at the device pixel ratio dpr, on a
 // transparent ground; a null pixmap if the SVG cannot be read.
 QPixmap RenderSvg(const QString &path, QSize logicalSize, qreal dpr);
 

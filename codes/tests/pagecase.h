@@ -1,4 +1,5 @@
-// A page's band selections and the line they must give, as a table row.
+// A page's decoder, band selections and the line they must give, as a
+// table row: each family's file instantiates Lines with its rows.
 #pragma once
 
 #include "codes/codes.h"
@@ -12,6 +13,7 @@
 namespace tavrix::codes::test {
 
 struct PageCase {
+    PageDecoder decoder;
     const char *name;
     std::vector<int> bands;
     std::string line;
@@ -31,7 +33,10 @@ inline std::string CaseName(const testing::TestParamInfo<PageCase> &info) {
 // Runs the decoder on a run that holds leftovers, which must not leak in.
 inline std::string Decode(PageDecoder decoder, const std::vector<int> &bands) {
     DecodeRun run{123.0L, "stale"};
-    return decoder(run, bands);
+    decoder(run, bands);
+    return run.ResultText;
 }
+
+class Lines : public testing::TestWithParam<PageCase> {};
 
 } // namespace tavrix::codes::test

@@ -40,9 +40,8 @@ struct Model {
 };
 
 QString Line(std::size_t page, const std::vector<int> &selections) {
-    codes::DecodeRun run;
-    return QString::fromStdString(
-        Pages[page].code->decode(run, codes::BandSelection(selections.data(), selections.size())));
+    return QString::fromStdString(codes::DecodeLine(
+        *Pages[page].code, codes::BandSelection(selections.data(), selections.size())));
 }
 
 class Monkey {

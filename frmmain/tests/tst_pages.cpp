@@ -1,5 +1,6 @@
 // Every decoding page through the real window: turn to it, pick the bands,
 // press OK or Enter, read the line.
+#include "frmmain/dispatchtable.h"
 #include "windowdriver.h"
 
 #include <QApplication>
@@ -122,7 +123,8 @@ const Case Cases[] = {
     {"R3 first digit black", &R3, {0, 4, 7, 2, 2}, " 47.00 ohm +/- 1%"},
     {"R4 brown black black red brown brown", &R4, {1, 0, 0, 4, 2, 0}, " 10.00 kohm +/- 1% 100ppm"},
     {"R4 last items", &R4, {9, 9, 9, 11, 7, 3}, "999.00 Gohm +/- 0.05% 25ppm"},
-    {"R4 widest line", &R4, {1, 0, 0, 9, 7, 0}, "1000.00 Mohm +/- 0.05% 100ppm"},
+    {"R4 exactly 1 Gohm", &R4, {1, 0, 0, 9, 7, 0}, "  1.00 Gohm +/- 0.05% 100ppm"},
+    {"R4 widest line", &R4, {9, 9, 9, 11, 7, 0}, "999.00 Gohm +/- 0.05% 100ppm"},
     {"C1 red red red", &C1, {2, 2, 2}, "  2.20 nF"},
     {"C1 largest", &C1, {4, 9, 9}, "990.00 nF"},
     {"C2 11 pF takes the large table", &C2, {0, 1, 1, 0, 0}, " 11.00 pF 20% TC: 0"},
@@ -170,6 +172,25 @@ private slots:
             QCOMPARE(box->currentIndex(), expected.selections[band]);
             QVERIFY(!box->isEditable());
         }
+    }
+
+    // Boxes that keep the form's items (C5's): their tables say what each
+    // item means, so they must hold the same items in the same order.
+    void formItemsMatchTheirTables() {
+        int checked = 0;
+        for (const tavrix::frmmain::PageRow &row : tavrix::frmmain::DecodingPages)
+            for (std::size_t band = 0; band < row.code->bands.size(); ++band) {
+                const tavrix::codes::BandList &list = row.code->bands[band];
+                if (!list.items.empty())
+                    continue;
+                QComboBox *box = driver->box(row.bands[band].box.data());
+                QCOMPARE(std::size_t(box->count()), list.formItems.size());
+                for (int i = 0; i < box->count(); ++i)
+                    QCOMPARE(box->itemText(i),
+                             QLatin1StringView(list.formItems[std::size_t(i)].text));
+                ++checked;
+            }
+        QVERIFY2(checked > 0, "C5's boxes keep the form's items");
     }
 
     void decodesOnOkOrEnter_data() {

@@ -1,8 +1,10 @@
 // The window as it starts, its keys, its buttons and its page changes.
+#include "frmmain/findcontrol.h"
 #include "windowdriver.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -26,12 +28,38 @@ QStringList ResultLines(const WindowDriver &driver) {
     return lines;
 }
 
-// Runs the event loop until the window ends it; a second means it did not.
+// Runs the event loop until the window ends it. A loop still running after
+// GuardMs ends with 99: the window did not end it.
 int RunUntilQuit(const std::function<void()> &action) {
+    constexpr int GuardMs = 5000;
     QTimer::singleShot(0, action);
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    QTimer::singleShot(GuardMs, [] { QCoreApplication::exit(99); });
     return QApplication::exec();
 }
+
+// The ways a user ends the program.
+struct ExitRoute {
+    const char *name;
+    void (*take)(const WindowDriver &driver, TForm1 &form);
+};
+const ExitRoute ExitRoutes[] = {
+    {"Escape on a band box",
+     [](const WindowDriver &driver, TForm1 &) {
+         driver.turnTo(R2Page);
+         driver.box("ComboBox31")->setFocus();
+         driver.pressEscape();
+     }},
+    {"Close button",
+     [](const WindowDriver &driver, TForm1 &) {
+         QTest::mouseClick(driver.find<QPushButton>("Button2"), Qt::LeftButton);
+     }},
+    {"close box", [](const WindowDriver &, TForm1 &form) { form.close(); }},
+    {"Enter on focused Close",
+     [](const WindowDriver &driver, TForm1 &) {
+         driver.find("Button2")->setFocus();
+         driver.pressEnter();
+     }},
+};
 
 } // namespace
 
@@ -139,6 +167,30 @@ private slots:
         }
     }
 
+    // Each page's section captions, sized to their texts once it is shown.
+    void captionsFitTheirTexts_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("captions");
+        const QStringList bands{"Label40", "Label47", "Label6",  "Label62", "Label70",
+                                "Label9",  "Label71", "Label82", "",        "Label57",
+                                "Label56", "Label12", "Label11"};
+        for (int page = 0; page < bands.size(); ++page)
+            QTest::addRow("%d", page) << page
+                                      << (bands[page].isEmpty() ? QStringList{"Label35", "Label39"}
+                                                                : QStringList{bands[page]});
+    }
+
+    void captionsFitTheirTexts() {
+        QFETCH(int, page);
+        QFETCH(QStringList, captions);
+        driver->turnTo(page);
+        for (const QString &name : captions) {
+            auto *caption = driver->find<QLabel>(qPrintable(name));
+            QVERIFY(!caption->text().isEmpty());
+            QCOMPARE(caption->size(), caption->sizeHint());
+        }
+    }
+
     void windowTabOrderIsPagesThenOkThenClose() {
         QStringList order;
         QWidget *widget = driver->pageControl();
@@ -223,35 +275,35 @@ private slots:
         QCOMPARE(driver->text("Label46"), "  0.10 ohm +/- 10%");
     }
 
+    // A name the form lacks stops the program with that name, rather than
+    // giving a null pointer to crash on later. The stop runs in a copy of
+    // this test program.
+    void unknownControlNameStopsNamingIt() {
+        if (qEnvironmentVariableIsSet("TAVRIX_FIND_UNKNOWN_CONTROL")) {
+            tavrix::frmmain::FindControl<QLabel>(form.get(), "Label999");
+            return;
+        }
+        QProcess copy;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TAVRIX_FIND_UNKNOWN_CONTROL"), QStringLiteral("1"));
+        copy.setProcessEnvironment(environment);
+        copy.setProcessChannelMode(QProcess::MergedChannels);
+        copy.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("unknownControlNameStopsNamingIt")});
+        QVERIFY(copy.waitForFinished(30000));
+        QVERIFY(copy.exitStatus() == QProcess::CrashExit || copy.exitCode() != 0);
+        QVERIFY(copy.readAll().contains("TForm1 has no control named Label999"));
+    }
+
     void endsWithStatusZero_data() {
         QTest::addColumn<int>("route");
-        QTest::newRow("Escape on a band box") << 0;
-        QTest::newRow("Close button") << 1;
-        QTest::newRow("close box") << 2;
-        QTest::newRow("Enter on focused Close") << 3;
+        for (std::size_t i = 0; i < std::size(ExitRoutes); ++i)
+            QTest::newRow(ExitRoutes[i].name) << int(i);
     }
 
     void endsWithStatusZero() {
         QFETCH(int, route);
-        const int status = RunUntilQuit([&] {
-            switch (route) {
-            case 0:
-                driver->turnTo(R2Page);
-                driver->box("ComboBox31")->setFocus();
-                driver->pressEscape();
-                break;
-            case 1:
-                QTest::mouseClick(driver->find<QPushButton>("Button2"), Qt::LeftButton);
-                break;
-            case 2:
-                form->close();
-                break;
-            case 3:
-                driver->find("Button2")->setFocus();
-                driver->pressEnter();
-                break;
-            }
-        });
+        const int status = RunUntilQuit([&] { ExitRoutes[route].take(*driver, *form); });
         QCOMPARE(status, 0);
     }
 };

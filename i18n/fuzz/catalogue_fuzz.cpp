@@ -1,4 +1,5 @@
 // Feeds arbitrary bytes to the catalogue reader as an MO image in memory.
+#include "frmmain/resourcestrings.h"
 #include "i18n/catalogue.h"
 
 #include <cstddef>
@@ -8,34 +9,21 @@
 
 namespace {
 
-// Texts the program looks up, and a few that tend to sit next to them.
-constexpr std::string_view kKeys[] = {
-    "Bands",
-    "black",
-    "blue",
-    "brown",
-    "Close",
-    "gold",
-    "gray",
-    "green",
-    "no band",
-    "no colour",
-    "orange",
-    "red",
-    "silver",
-    "viola",
-    "pink",
-    "white",
-    "yellow",
-    "About",
-    "Colour code decoder",
-    "tolerance",
-    "number code",
-    "Free software under the MIT licence.",
+// A few keys that tend to sit next to the program's own: empty, with a
+// context, not ASCII.
+constexpr std::string_view kNeighbourKeys[] = {
     "",
     "colour\x04gold",
     "wei\xc3\x9f",
 };
+
+// Reads every byte of the translation, so the sanitizer sees any that lies
+// outside the image; a translation ends at its first zero byte.
+void ReadTranslation(const tavrix::i18n::Catalogue &catalogue, std::string_view key) {
+    for (const char c : catalogue.Lookup(key))
+        if (c == '\0')
+            __builtin_trap();
+}
 
 } // namespace
 
@@ -43,11 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     tavrix::i18n::Catalogue catalogue;
     if (!catalogue.Parse(std::string(reinterpret_cast<const char *>(data), size)))
         return 0;
-    // Read every byte of every translation, so the sanitizer sees any that
-    // lies outside the image; a translation ends at its first zero byte.
-    for (const std::string_view key : kKeys)
-        for (const char c : catalogue.Lookup(key))
-            if (c == '\0')
-                __builtin_trap();
+    for (const tavrix::i18n::ResourceString &string : tavrix::frmmain::ResourceStrings())
+        ReadTranslation(catalogue, string.englishDefault);
+    for (const std::string_view key : kNeighbourKeys)
+        ReadTranslation(catalogue, key);
     return 0;
 }

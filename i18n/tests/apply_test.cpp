@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace tavrix::i18n {
 namespace {
@@ -54,6 +57,28 @@ TEST_F(ApplyCatalogueTest, EmptyTranslationKeepsTheText) {
     EXPECT_EQ(strings[3].current, "Bands");
 }
 
+TEST_F(ApplyCatalogueTest, TranslationsArriveInUtf8) {
+    const ScopedFile file(MoImage({MoEntry{"", "Content-Type: text/plain; charset=ISO-8859-2\n"},
+                                   {"Close", "Bez\xe1r\xe1s"},
+                                   {"red", "\xf5"}})
+                              .bytes);
+    ApplyCatalogue(file.path(), strings);
+    EXPECT_EQ(strings[2].current, "Bez\xc3\xa1r\xc3\xa1s");
+    EXPECT_EQ(strings[0].current, "\xc5\x91");
+}
+
+TEST_F(ApplyCatalogueTest, TranslationThatDoesNotConvertOrIsTooLongKeepsTheText) {
+    const ScopedFile file(MoImage({MoEntry{"", "Content-Type: text/plain; charset=CP1252\n"},
+                                   {"Close", "Schlie\x81"},
+                                   {"red", std::string(300, 'r')},
+                                   {"blue", "blau"}})
+                              .bytes);
+    ApplyCatalogue(file.path(), strings);
+    EXPECT_EQ(strings[2].current, "Close");
+    EXPECT_EQ(strings[0].current, "red");
+    EXPECT_EQ(strings[4].current, "blau");
+}
+
 TEST_F(ApplyCatalogueTest, UnusableCatalogueChangesNothing) {
     for (const std::string &path :
          {std::string(TAVRIX_SAMPLE_BIG_ENDIAN_MO), std::string(TAVRIX_SAMPLE_NO_HASH_MO),
@@ -63,8 +88,42 @@ TEST_F(ApplyCatalogueTest, UnusableCatalogueChangesNothing) {
     }
 }
 
+// An empty span in front of the fixture's strings: a pass that wrote past
+// its end would translate them.
 TEST_F(ApplyCatalogueTest, NoStringsIsFine) {
-    ApplyCatalogue(TAVRIX_SAMPLE_MO, {});
+    ApplyCatalogue(TAVRIX_SAMPLE_MO, std::span(strings).first(0));
+    EXPECT_EQ(Currents(), untouched);
+}
+
+// A program folder with message/dor_<code>.mo for the given catalogues.
+class FirstCatalogueTest : public ApplyCatalogueTest {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::path(::testing::TempDir()) / "first-catalogue";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "message");
+        // Hungarian is there but unusable; German reads.
+        std::filesystem::copy_file(TAVRIX_SAMPLE_BIG_ENDIAN_MO, folder / "message/dor_hu.mo");
+        std::filesystem::copy_file(TAVRIX_SAMPLE_MO, folder / "message/dor_de.mo");
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::string Executable() const { return (folder / "tavrix").string(); }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(FirstCatalogueTest, TheFirstLanguageWithAUsableCatalogueWins) {
+    const std::vector<std::string> languages{"fr", "hu", "de", "it"};
+    EXPECT_EQ(ApplyFirstCatalogue(Executable(), languages, strings), "de");
+    EXPECT_EQ(strings[0].current, "piros");
+}
+
+TEST_F(FirstCatalogueTest, WithoutAnyTheTextsStayEnglish) {
+    const std::vector<std::string> languages{"fr", "hu"};
+    EXPECT_EQ(ApplyFirstCatalogue(Executable(), languages, strings), "");
+    EXPECT_EQ(Currents(), untouched);
+    EXPECT_EQ(ApplyFirstCatalogue(Executable(), {}, strings), "");
     EXPECT_EQ(Currents(), untouched);
 }
 

@@ -3,8 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
+#include <memory>
+#include <optional>
 #include <string>
+#include <thread>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace tavrix::i18n {
 namespace {
@@ -62,6 +73,74 @@ TEST(CatalogueLoadTest, FailedLoadForgetsThePreviousCatalogue) {
     EXPECT_FALSE(catalogue.Load(TAVRIX_SAMPLE_BIG_ENDIAN_MO));
     EXPECT_EQ(catalogue.Lookup("red"), "");
 }
+
+// Runs load on a thread of its own and gives its result, or nothing when it
+// has not returned after a generous while (the thread is then left behind).
+std::optional<bool> LoadWithoutHanging(std::string path) {
+    auto result = std::make_shared<std::promise<bool>>();
+    std::future<bool> loaded = result->get_future();
+    std::thread([path = std::move(path), result] {
+        Catalogue catalogue;
+        result->set_value(catalogue.Load(path));
+    }).detach();
+    if (loaded.wait_for(std::chrono::seconds(30)) != std::future_status::ready)
+        return std::nullopt;
+    return loaded.get();
+}
+
+// Padded with zero bytes to a given size: still an intact catalogue.
+std::string PaddedTo(std::size_t size) {
+    std::string bytes = MoImage({MoEntry{"red", "piros"}}).bytes;
+    bytes.resize(size, '\0');
+    return bytes;
+}
+
+TEST(CatalogueLoadTest, TakesCataloguesUpToOneMebibyte) {
+    Catalogue catalogue;
+    EXPECT_TRUE(catalogue.Load(ScopedFile(PaddedTo(std::size_t{1024} * 1024)).path()));
+    EXPECT_EQ(catalogue.Lookup("red"), "piros");
+    EXPECT_FALSE(catalogue.Load(ScopedFile(PaddedTo(std::size_t{1024} * 1024 + 1)).path()));
+    EXPECT_EQ(catalogue.Lookup("red"), "");
+    EXPECT_FALSE(catalogue.Parse(PaddedTo(std::size_t{1024} * 1024 + 1)));
+}
+
+#ifndef _WIN32
+// A named pipe where the catalogue should be, for as long as it lives.
+class ScopedFifo {
+public:
+    ScopedFifo()
+        : path_(::testing::TempDir() + "tavrix-catalogue-fifo-" + std::to_string(getpid())) {
+        unlink(path_.c_str());
+        if (mkfifo(path_.c_str(), 0600) != 0)
+            ADD_FAILURE() << "cannot make " << path_;
+    }
+    ~ScopedFifo() { unlink(path_.c_str()); }
+    ScopedFifo(const ScopedFifo &) = delete;
+    ScopedFifo &operator=(const ScopedFifo &) = delete;
+
+    const std::string &path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+TEST(CatalogueLoadTest, PipeIsRejectedWithoutBlocking) {
+    const ScopedFifo fifo;
+    EXPECT_EQ(LoadWithoutHanging(fifo.path()), std::optional(false)) << "nobody writing";
+    // Someone holding it open to write, as after a swap behind a check.
+    const int writer = open(fifo.path().c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    const std::string image = MoImage({MoEntry{"red", "piros"}}).bytes;
+    ASSERT_EQ(write(writer, image.data(), image.size()), static_cast<ssize_t>(image.size()));
+    EXPECT_EQ(LoadWithoutHanging(fifo.path()), std::optional(false)) << "with a writer";
+    close(writer);
+}
+
+TEST(CatalogueLoadTest, DevicesAreRejectedWithoutReading) {
+    for (const char *device : {"/dev/zero", "/dev/urandom", "/dev/null"})
+        EXPECT_EQ(LoadWithoutHanging(device), std::optional(false)) << device;
+}
+#endif
 
 TEST(MoHashTest, IsGettextsHashpjw) {
     EXPECT_EQ(MoHash(""), 0u);
@@ -209,6 +288,27 @@ TEST(BuiltCatalogueTest, FullTableOfNonPrimeSizeStillEnds) {
         EXPECT_EQ(catalogue.Lookup(text), "") << text;
 }
 
+TEST(BuiltCatalogueTest, ProbeEndsAfterMoreSlotsThanStrings) {
+    // Two strings, but the probe for "red" meets "Bands" in its first three
+    // slots: an intact table of two strings never makes it look that far.
+    MoImage image({{"Bands", "S\xc3\xa1vok"}, {"red", "piros"}}, 101);
+    for (std::uint32_t slot = 0; slot < image.hashSize(); ++slot)
+        image.Put(image.HashSlot(slot), 0);
+    const std::uint32_t hash = MoHash("red");
+    const std::uint32_t step = 1 + hash % (101 - 2);
+    std::uint32_t slot = hash % 101;
+    for (int probe = 0; probe < 3; ++probe, slot = (slot + step) % 101)
+        image.Put(image.HashSlot(slot), 1);
+    image.Put(image.HashSlot(slot), 2);
+    Catalogue catalogue;
+    ASSERT_TRUE(catalogue.Parse(image.bytes));
+    EXPECT_EQ(catalogue.Lookup("red"), "");
+    // The same with "red" third: found.
+    image.Put(image.HashSlot((hash % 101 + 2 * step) % 101), 2);
+    ASSERT_TRUE(catalogue.Parse(image.bytes));
+    EXPECT_EQ(catalogue.Lookup("red"), "piros");
+}
+
 TEST(BuiltCatalogueTest, TranslationEndsAtItsFirstZeroByte) {
     Catalogue catalogue;
     ASSERT_TRUE(catalogue.Parse(MoImage({MoEntry{"red", std::string("piros\0rot", 9)}}).bytes));
@@ -234,6 +334,79 @@ TEST(BuiltCatalogueTest, BigEndianImageIsRejected) {
     EXPECT_TRUE(catalogue.Parse(MoImage({MoEntry{"red", "piros"}}, 7, false).bytes));
     EXPECT_FALSE(catalogue.Parse(MoImage({MoEntry{"red", "piros"}}, 7, true).bytes));
     EXPECT_EQ(catalogue.Lookup("red"), "");
+}
+
+// --- Charset and length of the translations ---------------------------------
+
+MoEntry Header(const std::string &charset) {
+    return {"", "Project-Id-Version: Tavrix\nContent-Type: text/plain; charset=" + charset +
+                    "\nContent-Transfer-Encoding: 8bit\n"};
+}
+
+struct CharsetCase {
+    const char *name;
+    const char *charset;
+    std::string stored;     // the translation of "Bands" as the catalogue holds it
+    std::string translated; // in UTF-8, or empty when it stays English
+};
+
+class CatalogueCharsetTest : public ::testing::TestWithParam<CharsetCase> {};
+
+TEST_P(CatalogueCharsetTest, TranslationIsConvertedToUtf8) {
+    Catalogue catalogue;
+    ASSERT_TRUE(catalogue.Load(
+        ScopedFile(MoImage({Header(GetParam().charset), {"Bands", GetParam().stored}}).bytes)
+            .path()));
+    EXPECT_EQ(catalogue.Lookup("Bands"), GetParam().stored);
+    EXPECT_EQ(catalogue.Translation("Bands"), GetParam().translated);
+    EXPECT_EQ(catalogue.Translation("red"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Builder, CatalogueCharsetTest,
+    ::testing::Values(CharsetCase{"Utf8", "UTF-8", "S\xc3\xa1vok", "S\xc3\xa1vok"},
+                      CharsetCase{"Latin2", "ISO-8859-2", "S\xe1vok t\xfbr\xe9s",
+                                  "S\xc3\xa1vok t\xc5\xb1r\xc3\xa9s"},
+                      CharsetCase{"Latin2LowerCaseName", "iso-8859-2", "\xfb", "\xc5\xb1"},
+                      CharsetCase{"Latin1", "ISO-8859-1", "wei\xdf", "wei\xc3\x9f"},
+                      CharsetCase{"Cp1250", "CP1250", "\x9a\x84", "\xc5\xa1\xe2\x80\x9e"},
+                      CharsetCase{"Cp1252", "CP1252", "\x80 \x84wei\xdf\x93",
+                                  "\xe2\x82\xac \xe2\x80\x9ewei\xc3\x9f\xe2\x80\x9c"},
+                      CharsetCase{"Cp1252ByteWithoutCharacter", "CP1252", "S\x81vok", ""},
+                      CharsetCase{"AsciiWithHighByte", "ASCII", "S\xe1vok", ""},
+                      CharsetCase{"Ascii", "ASCII", "Savok", "Savok"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CatalogueCharsetTest, UnknownCharsetIsNoCatalogue) {
+    Catalogue catalogue;
+    for (const char *charset : {"KOI8-R", "CHARSET", "", "UTF-16"}) {
+        EXPECT_FALSE(catalogue.Parse(MoImage({Header(charset), {"Bands", "S\xe1vok"}}).bytes))
+            << charset;
+        EXPECT_EQ(catalogue.Translation("Bands"), "") << charset;
+    }
+}
+
+TEST(CatalogueCharsetTest, NoHeaderOrNoCharsetTakesTheBytesAsTheyAre) {
+    Catalogue catalogue;
+    ASSERT_TRUE(catalogue.Parse(MoImage({MoEntry{"Bands", "S\xc3\xa1vok"}}).bytes));
+    EXPECT_EQ(catalogue.Translation("Bands"), "S\xc3\xa1vok");
+    ASSERT_TRUE(catalogue.Parse(
+        MoImage({{"", "Content-Type: text/plain\n"}, {"Bands", "S\xc3\xa1vok"}}).bytes));
+    EXPECT_EQ(catalogue.Translation("Bands"), "S\xc3\xa1vok");
+}
+
+TEST(CatalogueLengthTest, LongerTranslationsThan256BytesStayEnglish) {
+    Catalogue catalogue;
+    ASSERT_TRUE(catalogue.Parse(MoImage({Header("CP1252"),
+                                         {"Bands", std::string(256, 'x')},
+                                         {"Close", std::string(257, 'x')},
+                                         {"red", std::string(86, '\x80')}, // 258 bytes in UTF-8
+                                         {"blue", std::string(85, '\x80') + "x"}})
+                                    .bytes));
+    EXPECT_EQ(catalogue.Translation("Bands"), std::string(256, 'x'));
+    EXPECT_EQ(catalogue.Translation("Close"), "");
+    EXPECT_EQ(catalogue.Translation("red"), "");
+    EXPECT_EQ(catalogue.Translation("blue").size(), 256u);
 }
 
 } // namespace

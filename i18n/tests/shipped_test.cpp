@@ -36,7 +36,8 @@ TEST_P(ShippedCatalogueTest, ApplyingItLeavesTheProgramsOwnStringsAlone) {
                                         frmmain::ResourceStrings().end());
     ApplyCatalogue(path, strings);
     EXPECT_EQ(strings[static_cast<std::size_t>(frmmain::Rs::Red)].current, GetParam().red);
-    EXPECT_EQ(strings[static_cast<std::size_t>(frmmain::Rs::CloseW)].current, GetParam().close);
+    EXPECT_EQ(strings[static_cast<std::size_t>(frmmain::Rs::CloseButton)].current,
+              GetParam().close);
     EXPECT_EQ(frmmain::ResourceText(frmmain::Rs::Red), "red");
 }
 

@@ -40,6 +40,9 @@ execute_process(COMMAND ${DPKG_DEB} --contents ${packages} OUTPUT_VARIABLE conte
 foreach(entry
         "./usr/lib/tavrix/tavrix\n"
         "./usr/bin/tavrix -> \\.\\./lib/tavrix/tavrix"
+        "./usr/bin/tavrix-decode\n"
+        "./usr/share/man/man1/tavrix-decode\\.1\\.gz"
+        "./usr/share/bash-completion/completions/tavrix-decode\n"
         "./usr/share/applications/org\\.example\\.Tavrix\\.desktop"
         "./usr/share/metainfo/org\\.example\\.Tavrix\\.metainfo\\.xml"
         "./usr/share/icons/hicolor/scalable/apps/org\\.example\\.Tavrix\\.svg")

@@ -1,5 +1,5 @@
 # Installs the build into a fresh prefix and checks the tree:
-#   cmake -DBUILD_DIR=... -DPREFIX=... [-DCONFIG=...] -P check_install.cmake
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DVERSION=... [-DCONFIG=...] -P check_install.cmake
 
 file(REMOVE_RECURSE ${PREFIX})
 set(config_args)
@@ -41,6 +41,16 @@ foreach(language hu de)
     endif()
 endforeach()
 
+# The command line program beside it, with its manual page and completion.
+expect_file(bin/tavrix-decode)
+expect_file(share/man/man1/tavrix-decode.1.gz)
+expect_file(share/bash-completion/completions/tavrix-decode)
+execute_process(COMMAND ${PREFIX}/bin/tavrix-decode R2 yellow violet red gold
+    RESULT_VARIABLE result OUTPUT_VARIABLE line)
+if(NOT result EQUAL 0 OR NOT line STREQUAL "  4.70 kohm +/- 5%\n")
+    message(SEND_ERROR "the installed tavrix-decode answers ${result}: '${line}'")
+endif()
+
 # The launcher: a relative link to the program.
 if(NOT IS_SYMLINK ${PREFIX}/bin/tavrix)
     message(SEND_ERROR "bin/tavrix is not a link")
@@ -65,6 +75,13 @@ expect_file(share/icons/hicolor/scalable/apps/org.example.Tavrix.svg)
 foreach(size 16 32 48 64 128 256)
     expect_file(share/icons/hicolor/${size}x${size}/apps/org.example.Tavrix.png)
 endforeach()
+
+# The newest release the metadata lists is the one being built.
+file(READ ${PREFIX}/${metainfo} metainfo_text)
+string(REGEX MATCH "<release version=\"([^\"]*)\"" newest_release "${metainfo_text}")
+if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+    message(SEND_ERROR "the metainfo's newest release is ${CMAKE_MATCH_1}, not ${VERSION}")
+endif()
 
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(DESKTOP_FILE_VALIDATE)

@@ -11,7 +11,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 using namespace tavrix::resources;
 
@@ -46,6 +48,19 @@ int CountOpaque(const QImage &image) {
 int Distance(QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
            std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+}
+
+const QString IconPath = QStringLiteral(":/icon.svg");
+
+// The largest colour distance between two images of the same size.
+int LargestDistance(const QImage &a, const QImage &b) {
+    if (a.size() != b.size())
+        return std::numeric_limits<int>::max();
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            largest = std::max(largest, Distance(a.pixel(x, y), b.pixel(x, y)));
+    return largest;
 }
 
 // Pixels that differ sharply from their right or lower neighbour.
@@ -196,6 +211,25 @@ private slots:
         QCOMPARE(shown.size(), (QSizeF(34, 35) * ExpectedRatio()).toSize());
         const QImage image = Argb(shown);
         QCOMPARE(CountOpaque(image), image.width() * image.height());
+        // The pixels drawn at build time are the SVG drawn at this ratio.
+        QVERIFY(QFile::exists(
+            QStringLiteral(":/icon/%1x%2.argb32").arg(image.width()).arg(image.height())));
+        QVERIFY(LargestDistance(image, Argb(RenderSvg(IconPath, QSize(34, 35), ExpectedRatio()))) <=
+                4);
+    }
+
+    // The window icon's sizes, drawn at build time: the SVG at that size.
+    void iconDrawnAtBuildTimeIsTheSvg_data() {
+        QTest::addColumn<int>("side");
+        for (const int side : {16, 24, 32, 48, 64})
+            QTest::addRow("%d", side) << side;
+    }
+    void iconDrawnAtBuildTimeIsTheSvg() {
+        QFETCH(int, side);
+        QVERIFY(QFile::exists(QStringLiteral(":/icon/%1x%1.argb32").arg(side)));
+        const QImage shown = Argb(ApplicationIcon().pixmap(QSize(side, side), 1.0));
+        QCOMPARE(shown.size(), QSize(side, side));
+        QVERIFY(LargestDistance(shown, Argb(RenderSvg(IconPath, QSize(side, side), 1.0))) <= 4);
     }
 
     void shownPictureIsCentredInItsBox() {

@@ -1,7 +1,8 @@
 // Renders every page of the real window to PNG, headless:
 //   QT_QPA_PLATFORM=offscreen tavrix-screenshots OUTPUT_FOLDER
 // One file per page, named after its tab (page-R1.png ... page-About.png).
-#include "frmmain/frmmain.h"
+#include "frmmain/findcontrol.h"
+#include "frmmain/program.h"
 #include "frmmain/tform1.h"
 
 #include <QApplication>
@@ -10,20 +11,11 @@
 
 #include <cstdio>
 
-int main(int argc, char *argv[]) {
-    tavrix::frmmain::InitializeModule();
-    QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
-        return 2;
-    }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(QStringLiteral(".")))
-        return 1;
+namespace {
 
-    tavrix::frmmain::TForm1 form;
+int SavePages(tavrix::frmmain::TForm1 &form, const QDir &folder) {
     form.show();
-    auto *pages = form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    auto *pages = tavrix::frmmain::FindControl<QTabWidget>(&form, "PageControl1");
     for (int index = 0; index < pages->count(); ++index) {
         pages->setCurrentIndex(index);
         QApplication::processEvents();
@@ -35,4 +27,19 @@ int main(int argc, char *argv[]) {
         }
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    return tavrix::frmmain::RunProgram(argc, argv, [](tavrix::frmmain::TForm1 &form) {
+        // What is left once Qt has taken its own options.
+        const QStringList arguments = QCoreApplication::arguments();
+        if (arguments.size() != 2) {
+            std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", qPrintable(arguments.value(0)));
+            return std::optional<int>(2);
+        }
+        const QDir folder(arguments[1]);
+        return std::optional<int>(folder.mkpath(QStringLiteral(".")) ? SavePages(form, folder) : 1);
+    });
 }

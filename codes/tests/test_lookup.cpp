@@ -1,0 +1,492 @@
+// The way back from values to bands, and the details of a line.
+#include "codes/lookup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <ostream>
+#include <set>
+
+namespace tavrix::codes::test {
+namespace {
+
+// The English ColourNames, as the window's resource strings give them.
+const std::array<std::string, ColourCount> English{
+    "black", "brown", "red",    "orange", "yellow",    "green",   "blue", "viola",
+    "gray",  "white", "silver", "gold",   "no colour", "no band", "pink"};
+
+const PageInfo &Page(std::string_view caption) {
+    const PageInfo *page = FindPage(caption);
+    if (!page)
+        throw std::invalid_argument("no page " + std::string(caption));
+    return *page;
+}
+
+// The value part of a line: "4.70 kohm" of "  4.70 kohm +/- 5%".
+std::string ValueText(const std::string &line) {
+    const std::size_t start = line.find_first_not_of(' ');
+    const std::size_t unitEnd = line.find(' ', line.find(' ', start) + 1);
+    return line.substr(start, unitEnd - start);
+}
+
+// Every combination of every page: find by the value its line shows lists
+// the combination itself, and every selection it lists shows that value.
+TEST(FindEveryCombination, ListsItselfAndOnlyItsValue) {
+    std::size_t combinations = 0;
+    for (const PageInfo &page : Pages) {
+        std::vector<std::size_t> sizes;
+        std::size_t total = 1;
+        for (std::size_t band = 0; band < BandCount(page); ++band) {
+            sizes.push_back(ItemCount(page, band));
+            total *= sizes.back();
+        }
+        std::set<std::string> checked;
+        Selection selection(sizes.size());
+        for (std::size_t number = 0; number < total; ++number) {
+            std::size_t rest = number;
+            for (std::size_t band = sizes.size(); band-- > 0;) {
+                selection[band] = int(rest % sizes[band]);
+                rest /= sizes[band];
+            }
+            const std::string line = DecodeLine(page, selection);
+            const std::string value = page.family == Family::Diode ? line : ValueText(line);
+            const ParsedQuery parsed = ParseQuery(page, value, "");
+            ASSERT_TRUE(parsed.query) << page.caption << " " << line << ": " << parsed.error;
+            const std::vector<Selection> found = Find(page, *parsed.query);
+            ASSERT_TRUE(std::ranges::binary_search(found, selection))
+                << page.caption << " " << line;
+            if (checked.insert(value).second)
+                for (const Selection &other : found) {
+                    const std::string otherLine = DecodeLine(page, other);
+                    ASSERT_EQ(page.family == Family::Diode ? otherLine : ValueText(otherLine),
+                              value)
+                        << page.caption;
+                }
+            ++combinations;
+        }
+    }
+    EXPECT_EQ(combinations, 823'600u);
+}
+
+// --- Value spellings ---------------------------------------------------------
+
+struct Spelling {
+    const char *page;
+    const char *value;
+    std::int64_t hundredths; // of the page's base unit
+    bool exact = true;
+};
+std::ostream &operator<<(std::ostream &out, const Spelling &s) {
+    return out << s.page << " " << s.value;
+}
+
+class Spellings : public testing::TestWithParam<Spelling> {};
+
+TEST_P(Spellings, MeanTheirValue) {
+    const Spelling &s = GetParam();
+    const ParsedQuery parsed = ParseQuery(Page(s.page), s.value, "");
+    ASSERT_TRUE(parsed.query) << parsed.error;
+    EXPECT_EQ(parsed.query->exact, s.exact);
+    if (s.exact) {
+        EXPECT_EQ(parsed.query->value, s.hundredths);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resistors, Spellings,
+    testing::Values(Spelling{"R2", "4700", 470'000}, Spelling{"R2", "4.7k", 470'000},
+                    Spelling{"R2", "4k7", 470'000}, Spelling{"R2", "4.7kohm", 470'000},
+                    Spelling{"R2", "4K7", 470'000}, Spelling{"R2", "4.70 kohm", 470'000},
+                    Spelling{"R2", "4.7 kOhm", 470'000}, Spelling{"R2", "4700ohms", 470'000},
+                    Spelling{"R2", "4k7\xce\xa9", 470'000}, Spelling{"R2", "0R22", 22},
+                    Spelling{"R2", "R22", 22}, Spelling{"R2", "4R7", 470},
+                    Spelling{"R2", "2M2", 220'000'000}, Spelling{"R2", "1G", 100'000'000'000},
+                    Spelling{"R2", "10m", 1}, Spelling{"R2", "0.1", 10},
+                    Spelling{"R2", "0.001", 0, false}, Spelling{"R2", "k47", 47'000},
+                    Spelling{"R3", "000", 0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Capacitors, Spellings,
+    testing::Values(Spelling{"C5", "100n", 10'000'000}, Spelling{"C5", "100nF", 10'000'000},
+                    Spelling{"C5", "2u2", 220'000'000}, Spelling{"C5", "2.2uF", 220'000'000},
+                    Spelling{"C5",
+                             "2.2\xc2\xb5"
+                             "F",
+                             220'000'000},
+                    Spelling{"C5", "4p7", 470}, Spelling{"C5", "4.7pF", 470},
+                    Spelling{"C5", "47", 4700}, Spelling{"C5", "1mF", 100'000'000'000},
+                    Spelling{"C5", "1F", 100'000'000'000'000}, Spelling{"C4", "10", 1000},
+                    Spelling{"C4", "100n", 10}, Spelling{"C4", "2u2", 220},
+                    Spelling{"C4", "1mF", 100'000}, Spelling{"C1", "0.47p", 47},
+                    Spelling{"C1", "1n1", 110'000}, Spelling{"C1", "0.001p", 0, false}));
+
+INSTANTIATE_TEST_SUITE_P(Inductor, Spellings,
+                         testing::Values(Spelling{"L", "270u", 27'000},
+                                         Spelling{"L", "270uH", 27'000}, Spelling{"L", "4u7", 470},
+                                         Spelling{"L", "4R7", 470}, Spelling{"L", "1.1mH", 110'000},
+                                         Spelling{"L", "100nH", 10}, Spelling{"L", "47", 4700}));
+
+struct TypeSpelling {
+    const char *value;
+    const char *typeNumber;
+};
+std::ostream &operator<<(std::ostream &out, const TypeSpelling &s) {
+    return out << s.value;
+}
+
+class TypeSpellings : public testing::TestWithParam<TypeSpelling> {};
+
+TEST_P(TypeSpellings, MeanTheirTypeNumber) {
+    const ParsedQuery parsed = ParseQuery(Page("D3"), GetParam().value, "");
+    ASSERT_TRUE(parsed.query) << parsed.error;
+    EXPECT_EQ(parsed.query->typeNumber, GetParam().typeNumber);
+}
+
+INSTANTIATE_TEST_SUITE_P(Diodes, TypeSpellings,
+                         testing::Values(TypeSpelling{"1N4148", "1N4148"},
+                                         TypeSpelling{"1n4148", "1N4148"},
+                                         TypeSpelling{"4148B", "1N4148B"},
+                                         TypeSpelling{"4148", "1N4148"},
+                                         TypeSpelling{"1N34a", "1N34A"}));
+
+struct BadValue {
+    const char *page;
+    const char *value;
+    const char *tolerance;
+    const char *error;
+};
+std::ostream &operator<<(std::ostream &out, const BadValue &b) {
+    return out << b.page << " " << b.value << " " << b.tolerance;
+}
+
+class BadValues : public testing::TestWithParam<BadValue> {};
+
+TEST_P(BadValues, SayWhatIsWrong) {
+    const BadValue &b = GetParam();
+    const ParsedQuery parsed = ParseQuery(Page(b.page), b.value, b.tolerance);
+    EXPECT_FALSE(parsed.query);
+    EXPECT_EQ(parsed.error, b.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, BadValues,
+    testing::Values(
+        BadValue{"R2", "4x7", "", "unknown multiplier letter 'x' in \"4x7\""},
+        BadValue{"R2", "4k7k", "", "\"4k7k\" is not a value"},
+        BadValue{"R2", "4.7.1", "", "\"4.7.1\" is not a value"},
+        BadValue{"R2", "k", "", "\"k\" is not a value"},
+        BadValue{"C5", "100u7n", "", "\"100u7n\" is not a value"},
+        BadValue{"L", "4p7", "", "unknown multiplier letter 'p' in \"4p7\""},
+        BadValue{"D3", "1N41X8", "", "\"1N41X8\" is not a type number like 1N4148 or 4148B"},
+        BadValue{"D3", "1N4148", "5%", "D3 lines show no tolerance"},
+        BadValue{"C4", "10u", "5%", "C4 lines show no tolerance"},
+        BadValue{"R2", "4k7", "five", "\"five\" is not a tolerance like 5%, 0.25pF or -20% +80%"}));
+
+// A find field's one text: the value, then the tolerance.
+struct BadText {
+    const char *page;
+    const char *text;
+    const char *error;
+};
+std::ostream &operator<<(std::ostream &out, const BadText &b) {
+    return out << b.page << " " << b.text;
+}
+
+class BadTexts : public testing::TestWithParam<BadText> {};
+
+TEST_P(BadTexts, SayWhatIsWrong) {
+    const ParsedQuery parsed = ParseQuery(Page(GetParam().page), GetParam().text);
+    EXPECT_FALSE(parsed.query);
+    EXPECT_EQ(parsed.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, BadTexts,
+    testing::Values(
+        BadText{"R2", "", "no value"}, BadText{"R2", "   ", "no value"},
+        BadText{"R2", "4k7 five", "\"five\" is not a tolerance like 5%, 0.25pF or -20% +80%"},
+        BadText{"R2", "4k7 5% 1%", "\"5% 1%\" is not a tolerance like 5%, 0.25pF or -20% +80%"},
+        BadText{"C5", "100 nF F", "\"100 nF F\" is not a value"}));
+
+// --- Find ------------------------------------------------------------------
+
+struct FindCase {
+    const char *page;
+    const char *text; // as typed in a find field
+    std::vector<Selection> selections;
+};
+std::ostream &operator<<(std::ostream &out, const FindCase &f) {
+    return out << f.page << " " << f.text;
+}
+
+class Finds : public testing::TestWithParam<FindCase> {};
+
+TEST_P(Finds, ListTheSelections) {
+    const FindCase &f = GetParam();
+    const ParsedQuery parsed = ParseQuery(Page(f.page), f.text);
+    ASSERT_TRUE(parsed.query) << parsed.error;
+    EXPECT_EQ(Find(Page(f.page), *parsed.query), f.selections);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, Finds,
+    testing::Values(
+        FindCase{"R2", "4k7 5%", {{4, 7, 4, 1}}},
+        FindCase{"R2", "4.70 kohm +/- 5%", {{4, 7, 4, 1}}},
+        FindCase{"R2", "4k7 \xc2\xb1 5 %", {{4, 7, 4, 1}}},
+        FindCase{"R2", "4k7 0.50%", {{4, 7, 4, 4}}}, FindCase{"R2", "4k7 3%", {}},
+        FindCase{"R1", "4k7", {{4, 7, 4}}}, FindCase{"R1", "4k7 20%", {{4, 7, 4}}},
+        FindCase{"R1", "4k7 20 %", {{4, 7, 4}}}, FindCase{"R1", "1", {{0, 1, 2}, {1, 0, 1}}},
+        FindCase{"R3", "1 1%", {{0, 0, 1, 2, 2}, {0, 1, 0, 1, 2}, {1, 0, 0, 0, 2}}},
+        FindCase{"R2", "4k75", {}}, FindCase{"C5", "100n 10%", {{0, 1, 5, 5}, {1, 0, 4, 5}}},
+        FindCase{"C5", "1u -20% +80%", {{0, 1, 6, 7}, {1, 0, 5, 7}}}, FindCase{"C5", "4p7", {}},
+        FindCase{"C5", "1p 0.5pF", {{0, 1, 0, 1}}},
+        FindCase{"C4",
+                 "4u7",
+                 {{4, 7, 4, 0},
+                  {4, 7, 4, 1},
+                  {4, 7, 4, 2},
+                  {4, 7, 4, 3},
+                  {4, 7, 4, 4},
+                  {4, 7, 4, 5},
+                  {4, 7, 4, 6}}},
+        FindCase{"L", "270u 5%", {{2, 7, 3, 2}}}, FindCase{"D3", "1N4148", {{4, 1, 4, 8, 9}}},
+        FindCase{"D3", "4148B", {{4, 1, 4, 8, 1}}}, FindCase{"D1", "1N34A", {{3, 4, 0}}},
+        FindCase{"D1", "1N4148", {}}, FindCase{"D3", "1N4148I", {}}));
+
+// Only gray has no figure above 10 pF, and any coefficient goes with it.
+TEST(Finds, TheUnknownTolerance) {
+    const ParsedQuery parsed = ParseQuery(Page("C2"), "22p -%");
+    ASSERT_TRUE(parsed.query);
+    const std::vector<Selection> found = Find(Page("C2"), *parsed.query);
+    ASSERT_EQ(found.size(), 12u);
+    for (std::size_t coefficient = 0; coefficient < found.size(); ++coefficient)
+        EXPECT_EQ(found[coefficient], (Selection{int(coefficient), 2, 2, 0, 5}));
+}
+
+TEST(Nearest, NamesTheValuesAroundAMissingOne) {
+    const ParsedQuery below = ParseQuery(Page("R2"), "4k75 5%");
+    ASSERT_TRUE(below.query);
+    EXPECT_EQ(NearestValues(Page("R2"), *below.query),
+              (std::vector<std::string>{"4.70 kohm", "4.80 kohm"}));
+    const ParsedQuery top = ParseQuery(Page("R1"), "100G");
+    ASSERT_TRUE(top.query);
+    EXPECT_EQ(NearestValues(Page("R1"), *top.query), (std::vector<std::string>{"99.00 Gohm"}));
+    const ParsedQuery fine = ParseQuery(Page("R2"), "0.005");
+    ASSERT_TRUE(fine.query);
+    EXPECT_EQ(NearestValues(Page("R2"), *fine.query),
+              (std::vector<std::string>{"0.00 ohm", "0.01 ohm"}));
+}
+
+// --- Pages and items -------------------------------------------------------
+
+TEST(Pages, FoundByCaptionInAnyCase) {
+    EXPECT_EQ(FindPage("r2"), &Pages[1]);
+    EXPECT_EQ(FindPage("L"), &Pages[12]);
+    EXPECT_EQ(FindPage("l"), &Pages[12]);
+    EXPECT_EQ(FindPage("R5"), nullptr);
+    EXPECT_EQ(FindPage(""), nullptr);
+}
+
+struct ItemCase {
+    const char *page;
+    std::size_t band;
+    const char *text;
+    int item;
+};
+std::ostream &operator<<(std::ostream &out, const ItemCase &i) {
+    return out << i.page << " band " << i.band + 1 << " " << i.text;
+}
+
+class Items : public testing::TestWithParam<ItemCase> {};
+
+TEST_P(Items, ResolveToTheirIndex) {
+    const ItemCase &i = GetParam();
+    EXPECT_EQ(ResolveItem(Page(i.page), i.band, i.text, English), i.item);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, Items,
+    testing::Values(
+        ItemCase{"R2", 0, "viola", 7}, ItemCase{"R2", 0, "Violet", 7}, ItemCase{"R2", 0, "GREY", 8},
+        ItemCase{"R2", 0, "gray", 8}, ItemCase{"R2", 2, "silver", 0}, ItemCase{"R2", 2, "black", 2},
+        ItemCase{"R2", 3, "brown", 2}, ItemCase{"R2", 0, "gold", -1}, ItemCase{"R2", 0, "none", -1},
+        ItemCase{"R2", 0, "", -1}, ItemCase{"D3", 4, "no band", 9}, ItemCase{"D3", 4, "No Band", 9},
+        ItemCase{"D3", 4, "none", 9}, ItemCase{"D3", 4, "-", 9}, ItemCase{"D3", 4, "black", -1},
+        ItemCase{"C2", 0, "-", 10}, ItemCase{"L", 3, "none", 0}, ItemCase{"C4", 3, "pink", 6},
+        ItemCase{"C5", 0, "7", 7}, ItemCase{"C5", 3, "k", 5}, ItemCase{"C5", 3, "Z", 7},
+        ItemCase{"C5", 3, "A", -1}, ItemCase{"C5", 0, "black", -1}));
+
+TEST(Items, TextsInListOrder) {
+    EXPECT_EQ(ItemTexts(Page("R2"), 3, English),
+              (std::vector<std::string>{"silver", "gold", "brown", "red", "green", "blue", "viola",
+                                        "gray"}));
+    EXPECT_EQ(ItemTexts(Page("C5"), 3, English),
+              (std::vector<std::string>{"C", "D", "F", "G", "J", "K", "M", "Z"}));
+    EXPECT_EQ(ItemTexts(Page("L"), 3, English),
+              (std::vector<std::string>{"no band", "silver", "gold", "black", "brown", "red",
+                                        "orange", "yellow"}));
+}
+
+// --- Details ---------------------------------------------------------------
+
+struct SeriesCase {
+    Decimal value;
+    std::vector<std::string_view> series;
+};
+std::ostream &operator<<(std::ostream &out, const SeriesCase &s) {
+    return out << ToText(s.value);
+}
+
+class Series : public testing::TestWithParam<SeriesCase> {};
+
+TEST_P(Series, FromThePublishedTables) {
+    EXPECT_EQ(SeriesOf(GetParam().value), GetParam().series);
+}
+
+// Values and the series whose published tables list them.
+INSTANTIATE_TEST_SUITE_P(
+    All, Series,
+    testing::Values(SeriesCase{{100, 2}, {"E6", "E12", "E24", "E48", "E96", "E192"}},
+                    SeriesCase{{47, 1}, {"E6", "E12", "E24", "E192"}},
+                    SeriesCase{{4700, 0}, {"E6", "E12", "E24", "E192"}},
+                    SeriesCase{{68, 1}, {"E6", "E12", "E24"}}, SeriesCase{{27, 1}, {"E12", "E24"}},
+                    SeriesCase{{30, 1}, {"E24"}}, SeriesCase{{33, 1}, {"E6", "E12", "E24"}},
+                    SeriesCase{{36, 1}, {"E24"}}, SeriesCase{{39, 1}, {"E12", "E24"}},
+                    SeriesCase{{43, 1}, {"E24"}}, SeriesCase{{82, 1}, {"E12", "E24"}},
+                    SeriesCase{{91, 0}, {"E24"}}, SeriesCase{{29, 1}, {}},
+                    SeriesCase{{475, 2}, {"E96", "E192"}},
+                    SeriesCase{{464, 2}, {"E48", "E96", "E192"}}, SeriesCase{{920, 2}, {"E192"}},
+                    SeriesCase{{919, 2}, {}}, SeriesCase{{101, 0}, {"E192"}},
+                    SeriesCase{{988, 5}, {"E192"}},
+                    SeriesCase{{110, 1}, {"E24", "E48", "E96", "E192"}},
+                    SeriesCase{{120, 0}, {"E12", "E24", "E192"}}, SeriesCase{{0, 2}, {}},
+                    SeriesCase{{1234, 2}, {}}));
+
+struct RangeCase {
+    const char *page;
+    Selection selection;
+    std::vector<std::string> lines; // the details' lines
+};
+std::ostream &operator<<(std::ostream &out, const RangeCase &r) {
+    out << r.page;
+    for (int item : r.selection)
+        out << " " << item;
+    return out;
+}
+
+class DetailsOf : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(DetailsOf, ReadAsByHand) {
+    const RangeCase &r = GetParam();
+    const PageInfo &page = Page(r.page);
+    EXPECT_EQ(DetailLines(page, Describe(page, r.selection), English), r.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, DetailsOf,
+    testing::Values(
+        // brown, black, black, red, brown read from the other end: brown,
+        // red, black, black, brown.
+        RangeCase{"R3",
+                  {1, 0, 0, 4, 2},
+                  {"range: 9.90 to 10.10 kohm", "E-series: E6, E12, E24, E48, E96, E192",
+                   "reversed: brown, red, black, black, brown = 120.00 ohm +/- 1%"}},
+        RangeCase{"R2",
+                  {4, 7, 4, 1},
+                  {"range: 4.465 to 4.935 kohm", "E-series: E6, E12, E24, E192",
+                   "reversed: cannot be read from the other end: gold would become the first "
+                   "digit"}},
+        RangeCase{"R2",
+                  {0, 1, 3, 3},
+                  {"range: 9.80 to 10.20 ohm", "E-series: E6, E12, E24, E48, E96, E192",
+                   "reversed: cannot be read from the other end: black would become band 4, "
+                   "which has no black"}},
+        RangeCase{"R1",
+                  {4, 7, 3},
+                  {"range: 376.00 to 564.00 ohm", "E-series: E6, E12, E24, E192",
+                   "reversed: brown, viola, yellow = 170.00 kohm +/- 20 %"}},
+        RangeCase{"R1",
+                  {1, 0, 0},
+                  {"range: 0.08 to 0.12 ohm", "E-series: E6, E12, E24, E48, E96, E192",
+                   "reversed: cannot be read from the other end: silver would become the first "
+                   "digit"}},
+        RangeCase{"R4",
+                  {1, 0, 0, 4, 2, 0},
+                  {"range: 9.90 to 10.10 kohm", "E-series: E6, E12, E24, E48, E96, E192",
+                   "reversed: cannot be read from the other end: black would become band 5, "
+                   "which has no black"}},
+        RangeCase{
+            "R4",
+            {2, 5, 0, 3, 2, 2},
+            {"range: 2.475 to 2.525 kohm", "E-series: none",
+             "reversed: orange, brown, brown, black, green, red = 311.00 ohm +/- 0.5% 50ppm"}},
+        RangeCase{"C5",
+                  {1, 0, 4, 0},
+                  {"range: 99.99975 to 100.00025 nF", "E-series: E6, E12, E24, E48, E96, E192"}},
+        RangeCase{"C5",
+                  {1, 0, 5, 7},
+                  {"range: 0.80 to 1.80 uF", "E-series: E6, E12, E24, E48, E96, E192"}},
+        RangeCase{"C5",
+                  {4, 7, 8, 4},
+                  {"range: 4.465 to 4.935 mF", "E-series: E6, E12, E24, E192",
+                   "note: the third digit 8 is read as x10^8 here; most charts read it as x0.01"}},
+        RangeCase{"C5",
+                  {2, 2, 9, 6},
+                  {"range: 17.60 to 26.40 mF", "E-series: E6, E12, E24",
+                   "note: the third digit 9 is read as x10^9 here; most charts read it as x0.1"}},
+        RangeCase{"C1",
+                  {0, 1, 0},
+                  {"range: none, this code carries no tolerance",
+                   "E-series: E6, E12, E24, E48, E96, E192"}},
+        RangeCase{"C2",
+                  {10, 2, 2, 0, 5},
+                  {"range: unknown, this tolerance band has no figure at this value",
+                   "E-series: E6, E12, E24"}},
+        RangeCase{
+            "C4", {0, 0, 0, 0}, {"range: none, this code carries no tolerance", "E-series: none"}},
+        RangeCase{"L", {2, 7, 3, 2}, {"range: 256.50 to 283.50 uH", "E-series: E12, E24"}},
+        RangeCase{
+            "D3", {4, 1, 4, 8, 9}, {"range: none, a type number has no value or tolerance"}}));
+
+TEST(DetailsOf, ValuesInTheBaseUnit) {
+    const Details details = Describe(Page("R2"), Selection{4, 7, 4, 1});
+    EXPECT_EQ(details.line, "  4.70 kohm +/- 5%");
+    EXPECT_EQ(ToText(details.value), "4700");
+    EXPECT_EQ(details.unit, "kohm");
+    EXPECT_EQ(details.baseUnit, "ohm");
+    EXPECT_EQ(ToText(details.tolerance), "5%");
+    ASSERT_TRUE(details.min && details.max);
+    EXPECT_EQ(ToText(*details.min), "4465");
+    EXPECT_EQ(ToText(*details.max), "4935");
+    const Details tiny = Describe(Page("C1"), Selection{5, 4, 7});
+    EXPECT_EQ(ToText(tiny.value), "0.47");
+    EXPECT_EQ(ToText(Describe(Page("C5"), Selection{1, 0, 5, 7}).tolerance), "-20% +80%");
+    EXPECT_EQ(ToText(Describe(Page("C5"), Selection{0, 0, 0, 0}).tolerance), "0.25pF");
+}
+
+struct DecimalCase {
+    Decimal number;
+    int minDecimals;
+    const char *text;
+};
+std::ostream &operator<<(std::ostream &out, const DecimalCase &d) {
+    return out << d.text;
+}
+
+class Decimals : public testing::TestWithParam<DecimalCase> {};
+
+TEST_P(Decimals, WrittenWithAFullStop) {
+    EXPECT_EQ(ToText(GetParam().number, GetParam().minDecimals), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, Decimals,
+    testing::Values(DecimalCase{{470, 2}, 0, "4.7"}, DecimalCase{{470, 2}, 2, "4.70"},
+                    DecimalCase{{5, 3}, 0, "0.005"}, DecimalCase{{47, -3}, 0, "47000"},
+                    DecimalCase{{0, 2}, 2, "0.00"}, DecimalCase{{-25, 1}, 0, "-2.5"},
+                    DecimalCase{{100, 2}, 0, "1"}));
+
+} // namespace
+} // namespace tavrix::codes::test

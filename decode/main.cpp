@@ -1,0 +1,422 @@
+// tavrix-decode: every page of the window from the command line, and the way
+// back from a value to the bands. Only the Qt-free core, so it starts at once.
+#include "codes/lookup.h"
+#include "frmmain/colournames.h"
+#include "frmmain/dispatchtable.h"
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrix::decode {
+namespace {
+
+using codes::PageInfo;
+using codes::Selection;
+
+constexpr std::string_view Program = "tavrix-decode";
+
+// Exit statuses.
+constexpr int Found = 0;
+constexpr int NothingFound = 1;
+constexpr int Wrong = 2;
+
+constexpr std::string_view Usage =
+    R"(Usage: tavrix-decode [--details] [--json] PAGE ITEM...
+       tavrix-decode [--details] [--json] --find PAGE VALUE [TOLERANCE]
+       tavrix-decode --list [PAGE]
+       tavrix-decode [--details] [--json] --batch
+       tavrix-decode --help | --version
+
+Decodes the colour bands of a component as the Tavrix window does, and finds
+the bands that give a value.
+
+  PAGE ITEM...   the result line for those items, one per band in band order:
+                 colour names (black ... white, silver, gold, viola, gray,
+                 pink, "no band"; also violet, grey, none and -) or, on C5,
+                 the digits 0 to 9 and the letters C D F G J K M Z
+  --find PAGE VALUE [TOLERANCE]
+                 every selection whose line has that value (and tolerance):
+                 its items, a tab, its line. VALUE as in 4700, 4k7, 4.7kohm,
+                 0R22, 2M2, 100n, 2.2uF, 4p7, 270uH, 1N4148, 4148B; a bare
+                 number is in the page's unit (ohm, pF, uF on C4, uH).
+                 TOLERANCE as the line shows it: 5%, 0.25pF, -20% +80%
+  --list [PAGE]  the bands of every page (or of one) and the items of each
+  --batch        reads PAGE ITEM... lines from standard input and answers
+                 each with one line
+  --details      adds the tolerance range, the E-series, the reading from
+                 the other end (R1 to R4) and chart notes, each on a line of
+                 its own that starts with a tab
+  --json         one JSON object per answer instead of text
+  --help         this text
+  --version      the version
+
+PAGE is a tab caption: R1 R2 R3 R4 C1 C2 C3 C4 C5 D1 D2 D3 L, in any case.
+Items may also be separated by commas.
+
+Examples:
+  tavrix-decode R2 yellow violet red gold
+  tavrix-decode D3 yellow brown yellow gray "no band"
+  tavrix-decode C5 1 0 4 K
+  tavrix-decode --find R2 4k7 5%
+  tavrix-decode --find C5 100n
+  tavrix-decode --find D3 1N4148
+  tavrix-decode --details R3 brown black black red brown
+  printf 'R1 brown black red\nL yellow violet gold gold\n' | tavrix-decode --batch
+
+Exit status: 0 when answered, 1 when no selection gives the value, 2 when a
+page, item, value or option is wrong (for --batch: when any line was).
+)";
+
+std::string Joined(const std::vector<std::string> &parts, std::string_view separator) {
+    std::string text;
+    for (const std::string &part : parts) {
+        if (!text.empty())
+            text += separator;
+        text += part;
+    }
+    return text;
+}
+
+// The words of an item list: blanks and commas separate them.
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while ((at = text.find_first_not_of(" \t\r,", at)) != std::string_view::npos) {
+        const std::size_t end = std::min(text.find_first_of(" \t\r,", at), text.size());
+        words.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// JSON texts: the lines and item names are plain ASCII, but a catalogue or
+// a typing slip may bring anything.
+std::string Json(std::string_view text) {
+    std::string json = "\"";
+    for (char c : text) {
+        switch (c) {
+        case '"':
+            json += "\\\"";
+            break;
+        case '\\':
+            json += "\\\\";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
+                json += escaped;
+            } else {
+                json += c;
+            }
+        }
+    }
+    return json + "\"";
+}
+
+std::string Json(const std::vector<std::string> &texts) {
+    std::string json = "[";
+    for (const std::string &text : texts)
+        json += (json.size() > 1 ? "," : "") + Json(text);
+    return json + "]";
+}
+
+class DecodeCommand {
+public:
+    DecodeCommand(std::ostream &out, std::ostream &err)
+        : out(out)
+        , err(err)
+        , names(frmmain::ColourNameTexts()) {}
+
+    bool details = false;
+    bool json = false;
+
+    // The message for a wrong argument, with what would have been right.
+    int Fail(const std::string &message) {
+        err << Program << ": " << message << "\n";
+        return Wrong;
+    }
+
+    const PageInfo *Page(std::string_view caption, std::string &error) const {
+        const PageInfo *page = codes::FindPage(caption);
+        if (!page) {
+            std::vector<std::string> captions;
+            for (const PageInfo &known : codes::Pages)
+                captions.emplace_back(known.caption);
+            error = "no page " + Quoted(caption) + "; the pages are " + Joined(captions, " ");
+        }
+        return page;
+    }
+
+    // "band 4 (tolerance)"
+    std::string BandName(const PageInfo &page, std::size_t band) const {
+        const auto &row = frmmain::DispatchTable[std::size_t(&page - codes::Pages.data())];
+        return "band " + std::to_string(band + 1) + " (" +
+               frmmain::ResourceText(row.bands[band].meaning) + ")";
+    }
+
+    std::string ItemList(const PageInfo &page, std::size_t band) const {
+        return Joined(codes::ItemTexts(page, band, names), ", ");
+    }
+
+    std::vector<std::string> ItemTexts(const PageInfo &page, const Selection &selection) const {
+        std::vector<std::string> texts;
+        for (std::size_t band = 0; band < selection.size(); ++band)
+            texts.push_back(codes::ItemText(page, band, selection[band], names));
+        return texts;
+    }
+
+    // One item per band, in band order; "no band" may come as two words.
+    std::optional<Selection> Items(const PageInfo &page, const std::vector<std::string_view> &words,
+                                   std::string &error) const {
+        Selection selection;
+        std::size_t word = 0;
+        for (std::size_t band = 0; band < codes::BandCount(page); ++band) {
+            if (word == words.size()) {
+                error = std::string(page.caption) + " takes " +
+                        std::to_string(codes::BandCount(page)) + " items, one per band, and got " +
+                        std::to_string(band) + "; " + BandName(page, band) + " takes one of " +
+                        ItemList(page, band);
+                return std::nullopt;
+            }
+            int item = codes::ResolveItem(page, band, words[word], names);
+            std::size_t taken = 1;
+            if (item < 0 && word + 1 < words.size()) {
+                const std::string pair =
+                    std::string(words[word]) + " " + std::string(words[word + 1]);
+                item = codes::ResolveItem(page, band, pair, names);
+                taken = 2;
+            }
+            if (item < 0) {
+                error = std::string(page.caption) + " " + BandName(page, band) + " has no item " +
+                        Quoted(words[word]) + "; its items are " + ItemList(page, band);
+                return std::nullopt;
+            }
+            word += taken;
+            selection.push_back(item);
+        }
+        if (word < words.size()) {
+            error = std::string(page.caption) + " has " + std::to_string(codes::BandCount(page)) +
+                    " bands; " + Quoted(words[word]) + " is one item too many";
+            return std::nullopt;
+        }
+        return selection;
+    }
+
+    // The answer for one selection; prefix goes before the line (find's
+    // items and tab).
+    void Answer(const PageInfo &page, const Selection &selection, const std::string &prefix) {
+        if (json) {
+            out << JsonAnswer(page, selection) << "\n";
+            return;
+        }
+        if (!details) {
+            out << prefix << codes::DecodeLine(page, selection) << "\n";
+            return;
+        }
+        const codes::Details facts = codes::Describe(page, selection);
+        out << prefix << facts.line << "\n";
+        for (const std::string &line : codes::DetailLines(page, facts, names))
+            out << "\t" << line << "\n";
+    }
+
+    std::string JsonAnswer(const PageInfo &page, const Selection &selection) const {
+        const codes::Details facts = codes::Describe(page, selection);
+        const auto number = [](const std::optional<codes::Decimal> &value) {
+            return value ? codes::ToText(*value) : std::string("null");
+        };
+        std::string json = "{\"page\":" + Json(page.caption) +
+                           ",\"items\":" + Json(ItemTexts(page, selection)) +
+                           ",\"line\":" + Json(facts.line);
+        if (facts.numeric) {
+            json +=
+                ",\"value\":" + codes::ToText(facts.value) + ",\"unit\":" + Json(facts.baseUnit);
+        } else {
+            json += ",\"value\":null,\"unit\":null";
+        }
+        const std::string tolerance = codes::ToText(facts.tolerance);
+        json += ",\"tolerance\":" + (tolerance.empty() ? std::string("null") : Json(tolerance));
+        json += ",\"min\":" + number(facts.min) + ",\"max\":" + number(facts.max);
+        json += ",\"series\":";
+        if (facts.seriesApply) {
+            json += Json(std::vector<std::string>(facts.series.begin(), facts.series.end()));
+        } else {
+            json += "null";
+        }
+        json += ",\"reversed\":";
+        if (facts.reversed) {
+            json += "{\"items\":" + Json(ItemTexts(page, *facts.reversed)) +
+                    ",\"line\":" + Json(facts.reversedLine) + "}";
+        } else if (facts.unreadable) {
+            json +=
+                "{\"unreadable\":" + Json(codes::UnreadableText(*facts.unreadable, names)) + "}";
+        } else {
+            json += "null";
+        }
+        return json + ",\"notes\":" + Json(facts.notes) + "}";
+    }
+
+    int Decode(std::string_view caption, const std::vector<std::string_view> &words) {
+        std::string error;
+        const PageInfo *page = Page(caption, error);
+        if (!page)
+            return Fail(error);
+        const auto selection = Items(*page, words, error);
+        if (!selection)
+            return Fail(error);
+        Answer(*page, *selection, {});
+        return Found;
+    }
+
+    int Find(std::string_view caption, const std::string &text) {
+        std::string error;
+        const PageInfo *page = Page(caption, error);
+        if (!page)
+            return Fail(error);
+        const codes::ParsedQuery parsed = codes::ParseQuery(*page, text);
+        if (!parsed.query)
+            return Fail(std::string(page->caption) + ": " + parsed.error);
+        const std::vector<Selection> found = codes::Find(*page, *parsed.query);
+        for (const Selection &selection : found)
+            Answer(*page, selection, Joined(ItemTexts(*page, selection), ", ") + "\t");
+        if (!found.empty())
+            return Found;
+        std::string message =
+            "no " + std::string(page->caption) + " selection gives " + Quoted(text);
+        const std::vector<std::string> nearest = codes::NearestValues(*page, *parsed.query);
+        if (!nearest.empty())
+            message += "; the nearest values are " + Joined(nearest, " and ");
+        err << Program << ": " << message << "\n";
+        return NothingFound;
+    }
+
+    int List(std::optional<std::string_view> caption) {
+        std::string error;
+        for (const PageInfo &page : codes::Pages) {
+            if (caption && !(&page == Page(*caption, error)))
+                continue;
+            out << page.caption << "\n";
+            for (std::size_t band = 0; band < codes::BandCount(page); ++band)
+                out << "  " << BandName(page, band) << ": " << ItemList(page, band) << "\n";
+        }
+        return error.empty() ? Found : Fail(error);
+    }
+
+    // Every line answered, a bad one on standard error by its number; an
+    // empty line out for it keeps the answers in step with the lines in.
+    int Batch(std::istream &in) {
+        bool wrong = false;
+        std::string line;
+        // Answers go out in blocks, but never wait while the input does.
+        const auto flushWhenIdle = [&] {
+            if (in.rdbuf()->in_avail() <= 0)
+                out.flush();
+            return true;
+        };
+        for (std::size_t number = 1; flushWhenIdle() && std::getline(in, line); ++number) {
+            const std::vector<std::string_view> words = Words(line);
+            if (words.empty()) {
+                out << "\n";
+                continue;
+            }
+            std::string error;
+            const PageInfo *page = Page(words[0], error);
+            std::optional<Selection> selection;
+            if (page)
+                selection = Items(*page, {words.begin() + 1, words.end()}, error);
+            if (!selection) {
+                err << Program << ": line " << number << ": " << error << "\n";
+                out << "\n";
+                wrong = true;
+                continue;
+            }
+            Answer(*page, *selection, {});
+        }
+        return wrong ? Wrong : Found;
+    }
+
+private:
+    std::ostream &out;
+    std::ostream &err;
+    std::array<std::string, codes::ColourCount> names;
+};
+
+int Run(std::vector<std::string_view> args) {
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+    DecodeCommand command(std::cout, std::cerr);
+    enum class Mode { Decode, Find, List, Batch } mode = Mode::Decode;
+    std::vector<std::string_view> operands;
+    bool options = true;
+    for (std::string_view arg : args) {
+        if (options && arg == "--") {
+            options = false;
+        } else if (options && arg == "--help") {
+            std::cout << Usage;
+            return Found;
+        } else if (options && arg == "--version") {
+            std::cout << Program << " " << TAVRIX_VERSION << "\n";
+            return Found;
+        } else if (options && arg == "--details") {
+            command.details = true;
+        } else if (options && arg == "--json") {
+            command.json = true;
+        } else if (options && (arg == "--find" || arg == "--list" || arg == "--batch")) {
+            if (mode != Mode::Decode)
+                return command.Fail("--find, --list and --batch do not go together");
+            mode = arg == "--find" ? Mode::Find : arg == "--list" ? Mode::List : Mode::Batch;
+        } else if (options && arg.starts_with("--")) {
+            return command.Fail("unknown option " + std::string(arg) +
+                                "; tavrix-decode --help lists them");
+        } else {
+            operands.push_back(arg);
+        }
+    }
+    switch (mode) {
+    case Mode::List:
+        if (operands.size() > 1)
+            return command.Fail("--list takes at most one page");
+        return command.List(operands.empty() ? std::nullopt
+                                             : std::optional<std::string_view>(operands[0]));
+    case Mode::Batch:
+        if (!operands.empty())
+            return command.Fail("--batch reads its lines from standard input and takes no " +
+                                std::string("operands"));
+        return command.Batch(std::cin);
+    case Mode::Find: {
+        if (operands.size() < 2)
+            return command.Fail("--find takes a page and a value, for example --find R2 4k7 5%");
+        std::string text;
+        for (std::size_t i = 1; i < operands.size(); ++i)
+            text += (i > 1 ? " " : "") + std::string(operands[i]);
+        return command.Find(operands[0], text);
+    }
+    case Mode::Decode:
+        break;
+    }
+    if (operands.empty()) {
+        std::cerr << Usage;
+        return Wrong;
+    }
+    std::vector<std::string_view> items;
+    for (std::size_t i = 1; i < operands.size(); ++i) {
+        const std::vector<std::string_view> parts = Words(operands[i]);
+        items.insert(items.end(), parts.begin(), parts.end());
+    }
+    return command.Decode(operands[0], items);
+}
+
+} // namespace
+} // namespace tavrix::decode
+
+int main(int argc, char **argv) {
+    return tavrix::decode::Run({argv + 1, argv + argc});
+}

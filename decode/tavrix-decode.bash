@@ -1,0 +1,46 @@
+# bash completion for tavrix-decode: options, pages, and each band's items,
+# asked from the program itself so that they always agree with it.
+
+_tavrix_decode() {
+    local cur=${COMP_WORDS[COMP_CWORD]}
+    local pages="R1 R2 R3 R4 C1 C2 C3 C4 C5 D1 D2 D3 L"
+    local options="--details --json --find --list --batch --help --version"
+    local mode=decode page= band=0 i word
+
+    for ((i = 1; i < COMP_CWORD; i++)); do
+        word=${COMP_WORDS[i]}
+        case $word in
+        --find | --list | --batch) mode=${word#--} ;;
+        --*) ;;
+        *)
+            if [[ -z $page ]]; then
+                page=$word
+            else
+                band=$((band + 1))
+            fi
+            ;;
+        esac
+    done
+
+    if [[ $cur == -* && -z $page ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
+        return
+    fi
+    if [[ -z $page ]]; then
+        [[ $mode == batch ]] && return
+        mapfile -t COMPREPLY < <(compgen -W "$pages" -- "${cur^^}")
+        return
+    fi
+    # A find's value and tolerance, and anything after --list PAGE, are free.
+    [[ $mode == decode ]] || return
+
+    local items
+    items=$("${COMP_WORDS[0]}" --list "$page" 2>/dev/null |
+        sed -n "s/^  band $((band + 1)) ([^)]*): //p" | sed 's/, /\n/g')
+    [[ -n $items ]] || return
+    local IFS=$'\n'
+    mapfile -t COMPREPLY < <(compgen -W "$items" -- "$cur")
+    # "no band" is one item: keep it one word on the command line.
+    COMPREPLY=("${COMPREPLY[@]// /\\ }")
+}
+complete -F _tavrix_decode tavrix-decode

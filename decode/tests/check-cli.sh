@@ -1,0 +1,183 @@
+#!/usr/bin/env bash
+# tavrix-decode from the outside: answers, messages and exit statuses, the
+# same in every locale, and the bash completion.
+#   check-cli.sh TAVRIX_DECODE COMPLETION
+set -uo pipefail
+decode=$1 completion=$2
+failures=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# expect NAME STATUS STDOUT STDERR [--stdin TEXT] -- ARGS...
+expect() {
+    local name=$1 status=$2 out=$3 err=$4 input=
+    shift 4
+    if [ "$1" = --stdin ]; then
+        input=$2
+        shift 2
+    fi
+    shift # --
+    local actual=0
+    printf '%s' "$input" | "$decode" "$@" >"$work/out" 2>"$work/err" || actual=$?
+    local got_out got_err
+    got_out=$(cat "$work/out")
+    got_err=$(cat "$work/err")
+    if [ "$actual" != "$status" ] || [ "$got_out" != "$out" ] || [ "$got_err" != "$err" ]; then
+        echo "FAIL $name: tavrix-decode $*" >&2
+        echo "  status $actual, expected $status" >&2
+        diff <(printf '%s\n' "$out") <(printf '%s\n' "$got_out") | sed 's/^/  stdout /' >&2
+        diff <(printf '%s\n' "$err") <(printf '%s\n' "$got_err") | sed 's/^/  stderr /' >&2
+        failures=$((failures + 1))
+    fi
+}
+
+pages='the pages are R1 R2 R3 R4 C1 C2 C3 C4 C5 D1 D2 D3 L'
+digits='black, brown, red, orange, yellow, green, blue, viola, gray, white'
+tolerances='silver, gold, brown, red, green, blue, viola, gray'
+
+# Decoding, with the aliases and in any letter case.
+expect "R2" 0 '  4.70 kohm +/- 5%' '' -- R2 yellow violet red gold
+expect "letter case" 0 '  4.70 kohm +/- 5%' '' -- r2 YELLOW Viola RED Gold
+expect "commas" 0 '  4.70 kohm +/- 5%' '' -- R2 yellow, viola, red, gold
+expect "one argument" 0 '  4.70 kohm +/- 5%' '' -- R2 'yellow, viola, red, gold'
+expect "grey" 0 '  3.30 Mohm +/- 0.05%' '' -- R2 orange orange green grey
+expect "no band" 0 '1N4148' '' -- D3 yellow brown yellow gray 'no band'
+expect "no band as two words" 0 '1N4148' '' -- D3 yellow brown yellow gray no band
+expect "none" 0 '1N4148' '' -- D3 yellow brown yellow gray none
+expect "dash" 0 '1N34A' '' -- D1 orange yellow brown
+expect "dash for no band" 0 '1N34' '' -- D1 orange yellow -
+expect "R4" 0 '330.00 kohm +/- 0.5% 50ppm' '' -- R4 orange orange black orange green red
+expect "C2" 0 ' 22.00 pF -% TC: +500' '' -- C2 none red red black gray
+expect "C4" 0 '  4.70 uF 6.3V' '' -- C4 yellow violet white yellow
+expect "C5" 0 '100.00 nF +/- 10%' '' -- C5 1 0 4 K
+expect "C5 letter case" 0 '  1.00 uF -20% +80%' '' -- C5 1 0 5 z
+expect "L" 0 '  4.70 uH +/- 5%' '' -- L yellow violet gold gold
+expect "L no band" 0 '  0.10 uH +/- 20%' '' -- L brown black silver none
+
+# Find.
+expect "find" 0 $'yellow, viola, red, gold\t  4.70 kohm +/- 5%' '' -- --find R2 4k7 5%
+expect "find spelt out" 0 $'yellow, viola, red, gold\t  4.70 kohm +/- 5%' '' -- --find R2 4.70 kohm +/- 5%
+expect "find without tolerance" 0 $'yellow, viola, red\t  4.70 kohm +/- 20 %' '' -- --find R1 4700
+expect "find asymmetric" 0 $'0, 1, 6, Z\t  1.00 uF -20% +80%\n1, 0, 5, Z\t  1.00 uF -20% +80%' '' \
+    -- --find C5 1u -20% +80%
+expect "find picofarads" 0 $'0, 1, 0, D\t  1.00 pF +/- 0.5 pF' '' -- --find C5 1p 0.5pF
+expect "find diode" 0 $'yellow, brown, yellow, gray, red\t1N4148B' '' -- --find D3 4148B
+expect "find inductor" 0 $'red, viola, brown, gold\t270.00 uH +/- 5%' '' -- --find L 270uH 5%
+expect "find nothing" 1 '' \
+    'tavrix-decode: no R2 selection gives "4k75 5%"; the nearest values are 4.70 kohm and 4.80 kohm' \
+    -- --find R2 4k75 5%
+expect "find above all" 1 '' \
+    'tavrix-decode: no R1 selection gives "100G"; the nearest values are 99.00 Gohm' \
+    -- --find R1 100G
+expect "find no such diode" 1 '' 'tavrix-decode: no D1 selection gives "1N4148"' -- --find D1 1N4148
+
+# Details and JSON.
+expect "details" 0 $' 10.00 kohm +/- 1%\n\trange: 9.90 to 10.10 kohm\n\tE-series: E6, E12, E24, E48, E96, E192\n\treversed: brown, red, black, black, brown = 120.00 ohm +/- 1%' '' \
+    -- --details R3 brown black black red brown
+expect "details unreadable" 0 $'  4.70 kohm +/- 5%\n\trange: 4.465 to 4.935 kohm\n\tE-series: E6, E12, E24, E192\n\treversed: cannot be read from the other end: gold would become the first digit' '' \
+    -- --details R2 yellow violet red gold
+expect "details note" 0 $'  4.70 mF +/- 5%\n\trange: 4.465 to 4.935 mF\n\tE-series: E6, E12, E24, E192\n\tnote: the third digit 8 is read as x10^8 here; most charts read it as x0.01' '' \
+    -- --details C5 4 7 8 J
+expect "find details" 0 $'red, viola, brown, gold\t270.00 uH +/- 5%\n\trange: 256.50 to 283.50 uH\n\tE-series: E12, E24' '' \
+    -- --find L 270u 5% --details
+expect "json" 0 '{"page":"R2","items":["yellow","viola","red","gold"],"line":"  4.70 kohm +/- 5%","value":4700,"unit":"ohm","tolerance":"5%","min":4465,"max":4935,"series":["E6","E12","E24","E192"],"reversed":{"unreadable":"gold would become the first digit"},"notes":[]}' '' \
+    -- --json R2 yellow violet red gold
+expect "json reversed" 0 '{"page":"R3","items":["brown","black","black","red","brown"],"line":" 10.00 kohm +/- 1%","value":10000,"unit":"ohm","tolerance":"1%","min":9900,"max":10100,"series":["E6","E12","E24","E48","E96","E192"],"reversed":{"items":["brown","red","black","black","brown"],"line":"120.00 ohm +/- 1%"},"notes":[]}' '' \
+    -- --json R3 brown black black red brown
+expect "json diode" 0 '{"page":"D3","items":["yellow","brown","yellow","gray","no band"],"line":"1N4148","value":null,"unit":null,"tolerance":null,"min":null,"max":null,"series":null,"reversed":null,"notes":[]}' '' \
+    -- --json D3 yellow brown yellow gray none
+expect "json small" 0 '{"page":"C1","items":["gray","yellow","viola"],"line":"  0.47 pF","value":0.47,"unit":"pF","tolerance":null,"min":null,"max":null,"series":["E6","E12","E24","E192"],"reversed":null,"notes":[]}' '' \
+    -- --json C1 gray yellow violet
+
+# List.
+expect "list" 0 "R1
+  band 1 (first digit): $digits
+  band 2 (second digit): $digits
+  band 3 (multiplier): silver, gold, $digits" '' -- --list r1
+expect "list C5" 0 'C5
+  band 1 (first digit): 0, 1, 2, 3, 4, 5, 6, 7, 8, 9
+  band 2 (second digit): 0, 1, 2, 3, 4, 5, 6, 7, 8, 9
+  band 3 (power of ten): 0, 1, 2, 3, 4, 5, 6, 7, 8, 9
+  band 4 (tolerance letter): C, D, F, G, J, K, M, Z' '' -- --list C5
+
+# Batch: one line out per line in, a wrong one answered with an empty line.
+expect "batch" 0 $'100.00 ohm +/- 20 %\n  4.70 uH +/- 5%\n100.00 nF +/- 10%' '' \
+    --stdin $'R1 brown black brown\nL yellow violet gold gold\nC5 1,0,4,k\n' -- --batch
+expect "batch wrong lines" 2 $'100.00 ohm +/- 20 %\n\n  4.70 uH +/- 5%\n\n1N4148' \
+    "tavrix-decode: line 2: no page \"R9\"; $pages
+tavrix-decode: line 4: L band 4 (tolerance) has no item \"white\"; its items are no band, silver, gold, black, brown, red, orange, yellow" \
+    --stdin $'R1 brown black brown\nR9 black\nL yellow violet gold gold\nL yellow violet gold white\nD3 yellow brown yellow gray none' -- --batch
+expect "batch json" 0 '{"page":"D1","items":["orange","yellow","brown"],"line":"1N34A","value":null,"unit":null,"tolerance":null,"min":null,"max":null,"series":null,"reversed":null,"notes":[]}' '' \
+    --stdin $'D1 orange yellow brown\n' -- --batch --json
+
+# Wrong input: status 2, what was wrong and what would be right.
+expect "no page" 2 '' "tavrix-decode: no page \"R5\"; $pages" -- R5 black
+expect "no item" 2 '' "tavrix-decode: R2 band 4 (tolerance) has no item \"pink\"; its items are $tolerances" \
+    -- R2 yellow violet red pink
+expect "gold as a digit" 2 '' "tavrix-decode: R2 band 1 (first digit) has no item \"gold\"; its items are $digits" \
+    -- R2 gold violet red gold
+expect "too few" 2 '' "tavrix-decode: R2 takes 4 items, one per band, and got 3; band 4 (tolerance) takes one of $tolerances" \
+    -- R2 yellow violet red
+expect "too many" 2 '' 'tavrix-decode: R2 has 4 bands; "brown" is one item too many' \
+    -- R2 yellow violet red gold brown
+expect "bad value" 2 '' "tavrix-decode: R2: unknown multiplier letter 'x' in \"4x7\"" -- --find R2 4x7
+expect "bad tolerance" 2 '' 'tavrix-decode: R2: "five" is not a tolerance like 5%, 0.25pF or -20% +80%' \
+    -- --find R2 4k7 five
+expect "no tolerance there" 2 '' 'tavrix-decode: C4: C4 lines show no tolerance' -- --find C4 10u 5%
+expect "bad type number" 2 '' 'tavrix-decode: D3: "1N41X8" is not a type number like 1N4148 or 4148B' \
+    -- --find D3 1N41X8
+expect "find without value" 2 '' 'tavrix-decode: --find takes a page and a value, for example --find R2 4k7 5%' \
+    -- --find R2
+expect "unknown option" 2 '' 'tavrix-decode: unknown option --bogus; tavrix-decode --help lists them' -- --bogus
+expect "two modes" 2 '' 'tavrix-decode: --find, --list and --batch do not go together' -- --find --list
+expect "list two pages" 2 '' 'tavrix-decode: --list takes at most one page' -- --list R1 R2
+expect "list no page" 2 '' "tavrix-decode: no page \"X\"; $pages" -- --list X
+
+# Help, version, and no arguments at all.
+expect "version" 0 'tavrix-decode 0.4.0' '' -- --version
+"$decode" --help | grep -q '^Examples:' || { echo "FAIL --help has no examples" >&2; failures=$((failures + 1)); }
+status=0
+"$decode" >/dev/null 2>"$work/err" || status=$?
+if [ "$status" -ne 2 ] || ! grep -q '^Usage: tavrix-decode' "$work/err"; then
+    echo "FAIL no arguments: status $status" >&2
+    failures=$((failures + 1))
+fi
+
+# Full stops in every locale the machine has that writes a decimal comma.
+for locale in de_DE.UTF-8 hu_HU.UTF-8; do
+    LC_ALL=$locale expect "$locale" 0 $'  4.70 kohm +/- 5%\n\trange: 4.465 to 4.935 kohm\n\tE-series: E6, E12, E24, E192\n\treversed: cannot be read from the other end: gold would become the first digit' '' \
+        -- --details R2 yellow violet red gold
+done
+
+# Bash completion: pages, options, and each band's items in turn.
+complete() { :; } # the file registers itself; only the function is tested
+# shellcheck source=/dev/null
+source "$completion"
+completes() {
+    local name=$1 expected=$2
+    shift 2
+    COMP_WORDS=("$decode" "$@")
+    COMP_CWORD=$(($# ))
+    COMPREPLY=()
+    _tavrix_decode
+    local got
+    got=$(printf '%s ' "${COMPREPLY[@]}")
+    if [ "${got% }" != "$expected" ]; then
+        echo "FAIL completion $name: '${got% }', expected '$expected'" >&2
+        failures=$((failures + 1))
+    fi
+}
+completes "pages" 'C1 C2 C3 C4 C5' c
+completes "options" '--find' --fi
+completes "first band" 'black brown blue' R2 b
+completes "multiplier" 'gold green gray' R2 yellow violet g
+completes "no band" 'no\ band' D1 orange yellow n
+completes "C5 letters" 'C D F G J K M Z' C5 1 0 4 ''
+completes "find page" 'L' --find l
+completes "find value" '' --find R2 ''
+
+if [ "$failures" -gt 0 ]; then
+    echo "$failures checks failed" >&2
+    exit 1
+fi
+echo "all checks passed"

@@ -1,0 +1,41 @@
+#include "meanings.h"
+
+#include "pagewidgets.h"
+
+#include <QComboBox>
+#include <QTabWidget>
+
+namespace tavrix::frmmain {
+namespace {
+
+QString Text(Rs id) {
+    return QString::fromStdString(ResourceText(id));
+}
+
+} // namespace
+
+QString PageMeaning(int pageIndex) {
+    if (pageIndex < 0 || std::size_t(pageIndex) >= PageMeanings.size())
+        return {};
+    return Text(PageMeanings[std::size_t(pageIndex)]);
+}
+
+QString BandName(const PageRow &row, std::size_t band) {
+    QString meaning = Text(row.bands[band].meaning);
+    if (!row.numberedBands)
+        return meaning;
+    // One substitution: a placeholder in the band number or the meaning, or
+    // one formed by the first substitution, is never substituted again.
+    return Text(Rs::NumberedBandName).arg(QString::number(band + 1), meaning);
+}
+
+void ShowMeanings(QTabWidget *pageControl) {
+    const std::vector<PageWidgets> pages = FindPageWidgets(pageControl);
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        pageControl->setTabToolTip(int(index), PageMeaning(int(index)));
+        for (std::size_t band = 0; band < pages[index].boxes.size(); ++band)
+            pages[index].boxes[band]->setToolTip(BandName(*pages[index].row, band));
+    }
+}
+
+} // namespace tavrix::frmmain

@@ -1,0 +1,31 @@
+// What each tab and band box means, in words: their tooltips, the page menu's
+// entries and the pages' accessible descriptions read the same texts.
+#pragma once
+
+#include "dispatchtable.h"
+
+#include <QString>
+
+#include <cstddef>
+
+class QTabWidget;
+
+namespace tavrix::frmmain {
+
+// What the page at a page index decodes, in page-index order.
+inline constexpr std::array<Rs, DispatchTable.size()> PageMeanings{
+    Rs::DecodesR1, Rs::DecodesR2, Rs::DecodesR3, Rs::DecodesR4,  Rs::DecodesC1,
+    Rs::DecodesC2, Rs::DecodesC3, Rs::DecodesC4, Rs::DecodesC5,  Rs::DecodesD1,
+    Rs::DecodesD2, Rs::DecodesD3, Rs::DecodesL,  Rs::ShowsAbout,
+};
+
+// The current text of a page's meaning; empty outside the page indices.
+QString PageMeaning(int pageIndex);
+
+// A band box's name: "Band 2: second digit", or on C5 only the meaning.
+QString BandName(const PageRow &row, std::size_t band);
+
+// Gives every tab and every band box of the window its meaning as tooltip.
+void ShowMeanings(QTabWidget *pageControl);
+
+} // namespace tavrix::frmmain

@@ -1,0 +1,85 @@
+#include "resultline.h"
+
+#include "plaintext.h"
+#include "resourcestrings.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QShortcut>
+#include <QTabWidget>
+
+namespace tavrix::frmmain {
+namespace {
+
+QString Text(Rs id) {
+    return QString::fromStdString(ResourceText(id));
+}
+
+} // namespace
+
+ResultLines::ResultLines(QTabWidget *pageControl)
+    : QObject(pageControl)
+    , pageControl(pageControl)
+    , pages(FindPageWidgets(pageControl)) {
+    auto *copy = new QShortcut(QKeySequence::Copy, pageControl->window());
+    copy->setContext(Qt::WindowShortcut);
+    connect(copy, &QShortcut::activated, this, &ResultLines::Copy);
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        QLabel *label = pages[index].resultLabel;
+        if (!label)
+            continue;
+        label->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(label, &QWidget::customContextMenuRequested, this,
+                [this, index](QPoint at) { ShowMenu(int(index), at); });
+    }
+}
+
+QString ResultLines::CurrentLine() const {
+    const int index = pageControl->currentIndex();
+    if (index < 0 || std::size_t(index) >= pages.size() || !pages[std::size_t(index)].resultLabel)
+        return {};
+    return pages[std::size_t(index)].resultLabel->text();
+}
+
+void ResultLines::CopyLine() const {
+    const QString line = CurrentLine();
+    if (!line.isEmpty())
+        QApplication::clipboard()->setText(line);
+}
+
+void ResultLines::AddMenuEntries(MenuEntries entries) {
+    menuEntries.push_back(std::move(entries));
+}
+
+// A text selection where the focus is keeps Ctrl+C for itself.
+void ResultLines::Copy() const {
+    QWidget *focus = QApplication::focusWidget();
+    if (auto *label = qobject_cast<QLabel *>(focus); label && label->hasSelectedText()) {
+        QApplication::clipboard()->setText(label->selectedText());
+        return;
+    }
+    if (auto *field = qobject_cast<QLineEdit *>(focus); field && field->hasSelectedText()) {
+        field->copy();
+        return;
+    }
+    CopyLine();
+}
+
+void ResultLines::ShowMenu(int pageIndex, QPoint at) {
+    QLabel *label = pages[std::size_t(pageIndex)].resultLabel;
+    auto *menu = new QMenu(label);
+    menu->setObjectName(QStringLiteral("ResultMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *copy = menu->addAction(WithoutShortcut(Text(Rs::Copy)), this, &ResultLines::CopyLine);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut); // shown only: the window's key copies
+    copy->setEnabled(!label->text().isEmpty());
+    for (const MenuEntries &entries : menuEntries)
+        entries(*menu, pageIndex);
+    menu->popup(label->mapToGlobal(at));
+}
+
+} // namespace tavrix::frmmain

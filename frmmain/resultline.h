@@ -1,0 +1,42 @@
+// The result line at the keyboard and under the mouse: Ctrl+C anywhere in
+// the window copies the line of the page in front, and every result label
+// has a context menu to copy it and more.
+#pragma once
+
+#include "pagewidgets.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QMenu;
+
+namespace tavrix::frmmain {
+
+class ResultLines final : public QObject {
+    Q_OBJECT
+
+public:
+    // Adds the key and the menus to the page control's window; owned by it.
+    explicit ResultLines(QTabWidget *pageControl);
+
+    // The line of the page in front, leading blanks and all; empty on About.
+    QString CurrentLine() const;
+
+    // Puts the current line on the clipboard; nothing on About.
+    void CopyLine() const;
+
+    // A feature's entries for the menu of a page's result label.
+    using MenuEntries = std::function<void(QMenu &menu, int pageIndex)>;
+    void AddMenuEntries(MenuEntries entries);
+
+private:
+    void Copy() const;
+    void ShowMenu(int pageIndex, QPoint at);
+
+    QTabWidget *pageControl;
+    std::vector<PageWidgets> pages;
+    std::vector<MenuEntries> menuEntries;
+};
+
+} // namespace tavrix::frmmain

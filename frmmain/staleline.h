@@ -1,0 +1,38 @@
+// A result line whose page's selections have changed since it was decoded
+// is drawn in the palette's disabled text colour and described as out of
+// date, until the page is decoded again. Its text stays as it is.
+#pragma once
+
+#include "pagewidgets.h"
+
+#include <QObject>
+
+namespace tavrix::frmmain {
+
+class StaleLines final : public QObject {
+    Q_OBJECT
+
+public:
+    // Watches every decoding page of the page control; owned by it.
+    explicit StaleLines(QTabWidget *pageControl);
+
+    // The page's line now shows its current selections.
+    void Decoded(int pageIndex);
+
+    bool IsStale(int pageIndex) const;
+
+private:
+    struct Watched {
+        PageWidgets widgets;
+        std::vector<int> decodedFrom; // empty until first decoded
+        bool stale = false;
+        QString description; // the label's own, while it is marked
+    };
+
+    void Check(Watched &page);
+    void Mark(Watched &page, bool stale);
+
+    std::vector<Watched> pages;
+};
+
+} // namespace tavrix::frmmain
