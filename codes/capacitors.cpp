@@ -15,26 +15,23 @@ static_assert(IndexIsDigit(C5Digits), "DigitNumber reads the index as the digit"
 // The digits' number times the multiplier, as the run's number; the line
 // starts with its capacitance.
 void Capacitance(DecodeRun &run, BandSelection digits, const Meaning &multiplier,
-                 std::span<const UnitStep> steps, StepBoundary boundary) {
+                 std::span<const UnitStep> steps) {
     run.Value = ApplyMultiplier(DigitNumber(digits), multiplier);
-    run.ResultText = FormatCapacitance(run.Value, steps, boundary);
+    run.ResultText = FormatCapacitance(run.Value, steps);
 }
 
 } // namespace
 
-std::string FormatCapacitance(long double value, std::span<const UnitStep> steps,
-                              StepBoundary boundary) {
-    return FormatWithUnit(value, steps, boundary);
+std::string FormatCapacitance(long double value, std::span<const UnitStep> steps) {
+    return FormatWithUnit(value, steps);
 }
 
 void DecodeC1(DecodeRun &run, BandSelection bands) {
-    Capacitance(run, bands.subspan(1, 2), PowerMultipliers[bands[0]].meaning, NanoSteps,
-                StepBoundary::Strict);
+    Capacitance(run, bands.subspan(1, 2), PowerMultipliers[bands[0]].meaning, NanoSteps);
 }
 
 void DecodeC2(DecodeRun &run, BandSelection bands) {
-    Capacitance(run, bands.subspan(1, 2), PowerMultipliers[bands[3]].meaning, NanoSteps,
-                StepBoundary::Strict);
+    Capacitance(run, bands.subspan(1, 2), PowerMultipliers[bands[3]].meaning, NanoSteps);
     const Meaning &tolerance = C2Tolerances[bands[4]].meaning;
     run.ResultText.append(" ")
         .append(run.Value > 10 ? tolerance.text : tolerance.textUpTo10pF)
@@ -43,8 +40,7 @@ void DecodeC2(DecodeRun &run, BandSelection bands) {
 }
 
 void DecodeC3(DecodeRun &run, BandSelection bands) {
-    Capacitance(run, bands.first(2), SilverGoldMultipliers[bands[2]].meaning, PicoToMilliSteps,
-                StepBoundary::Strict);
+    Capacitance(run, bands.first(2), SilverGoldMultipliers[bands[2]].meaning, PicoToMilliSteps);
     run.ResultText.append(" ")
         .append(C3Tolerances[bands[3]].meaning.text)
         .append("% ")
@@ -53,14 +49,12 @@ void DecodeC3(DecodeRun &run, BandSelection bands) {
 }
 
 void DecodeC4(DecodeRun &run, BandSelection bands) { // microfarads
-    Capacitance(run, bands.first(2), C4Multipliers[bands[2]].meaning, MicroSteps,
-                StepBoundary::Inclusive);
+    Capacitance(run, bands.first(2), C4Multipliers[bands[2]].meaning, MicroSteps);
     run.ResultText.append(" ").append(C4Voltages[bands[3]].meaning.text).append("V");
 }
 
 void DecodeC5(DecodeRun &run, BandSelection bands) {
-    Capacitance(run, bands.first(2), C5Multipliers[bands[2]].meaning, PicoToMilliSteps,
-                StepBoundary::Inclusive);
+    Capacitance(run, bands.first(2), C5Multipliers[bands[2]].meaning, PicoToMilliSteps);
     run.ResultText.append(" ").append(C5Tolerances[bands[3]].meaning.text);
 }
 

@@ -45,14 +45,10 @@ std::string FormatNumber(long double value) {
     return text;
 }
 
-std::string FormatWithUnit(long double value, std::span<const UnitStep> steps,
-                           StepBoundary boundary) {
-    const auto takes = [&](const UnitStep &step) {
-        return boundary == StepBoundary::Inclusive ? value >= step.factor : value > step.factor;
-    };
+std::string FormatWithUnit(long double value, std::span<const UnitStep> steps) {
     const UnitStep *chosen = &steps.back();
     for (const UnitStep &step : steps.first(steps.size() - 1))
-        if (takes(step)) {
+        if (value >= step.factor) {
             chosen = &step;
             break;
         }

@@ -162,17 +162,13 @@ struct UnitStep {
     const char *literal;
 };
 
-// Whether a value equal to a step's factor takes that step (Inclusive) or
-// the next smaller one (Strict).
-enum class StepBoundary { Strict, Inclusive };
-
 // Two decimals after a full stop, right-aligned in at least six characters,
 // never cut; independent of the C and C++ locales. For every finite value.
 std::string FormatNumber(long double value);
 
-// The value in the first step (largest first) it exceeds, or reaches when
-// Inclusive; the last step takes everything below. Number text plus literal.
-std::string FormatWithUnit(long double value, std::span<const UnitStep> steps,
-                           StepBoundary boundary);
+// The value in the first step (largest first) it reaches, so that an exact
+// decade shows in the larger unit ("1.00 kohm", not "1000.00 ohm"); the
+// last step takes everything below. Number text plus literal.
+std::string FormatWithUnit(long double value, std::span<const UnitStep> steps);
 
 } // namespace tavrix::codes

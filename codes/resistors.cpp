@@ -27,7 +27,7 @@ void AppendTolerance(DecodeRun &run, int tolerance) {
 } // namespace
 
 std::string FormatResistance(long double ohms) {
-    return FormatWithUnit(ohms, ResistanceSteps, StepBoundary::Strict);
+    return FormatWithUnit(ohms, ResistanceSteps);
 }
 
 void DecodeR1(DecodeRun &run, BandSelection bands) {

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QStackedWidget>
@@ -386,7 +387,10 @@ public:
         case QAccessible::Name:
             return bar->tabText(index);
         case QAccessible::Description: {
-            const QString position = Text(Rs::PagePosition).arg(index + 1).arg(bar->count());
+            // One substitution, whatever placeholders the translation holds.
+            const QString position =
+                Text(Rs::PagePosition)
+                    .arg(QString::number(index + 1), QString::number(bar->count()));
             const QString meaning = bar->tabToolTip(index);
             return meaning.isEmpty() ? position : meaning + QStringLiteral(", ") + position;
         }
@@ -502,19 +506,43 @@ QAccessibleInterface *Factory(const QString &className, QObject *object) {
     return nullptr;
 }
 
-void WatchItem(QComboBox *box) {
-    QObject::connect(box, &QComboBox::currentIndexChanged, box,
-                     [box, shown = box->currentText()]() mutable {
-                         const QString now = box->currentText();
-                         const QString before = std::exchange(shown, now);
-                         if (!QAccessible::isActive())
-                             return;
-                         QAccessibleTextUpdateEvent changed(box, 0, before, now);
-                         QAccessible::updateAccessibility(&changed);
-                         if (box->hasFocus())
-                             Announce(box->window(), now);
-                     });
-}
+// Tells screen readers of each new item of a band box. An item found by
+// typing Qt 6.4 presents itself (its hidden list moves its focus there), so
+// only the other changes are said, lest a screen reader say them twice.
+class ItemWatch final : public QObject {
+public:
+    explicit ItemWatch(QComboBox *box)
+        : QObject(box)
+        , box(box)
+        , shown(box->currentText()) {
+        box->installEventFilter(this);
+        connect(box, &QComboBox::currentIndexChanged, this, &ItemWatch::changed);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const QString text = static_cast<QKeyEvent *>(event)->text();
+            typing = !text.isEmpty() && text.front().isPrint();
+        } else if (event->type() == QEvent::KeyRelease) {
+            typing = false;
+        }
+        return false;
+    }
+
+private:
+    void changed() {
+        const QString now = box->currentText();
+        QAccessibleTextUpdateEvent replaced(box, 0, std::exchange(shown, now), now);
+        QAccessible::updateAccessibility(&replaced);
+        if (box->hasFocus() && !typing)
+            Announce(box->window(), now);
+    }
+
+    QComboBox *box;
+    QString shown;
+    bool typing = false;
+};
 
 } // namespace
 
@@ -544,20 +572,16 @@ void Describe(QWidget *window, QTabWidget *pageControl) {
         QAccessibleInterface *made = QAccessible::queryAccessibleInterface(box);
         if (made && !dynamic_cast<BandBox *>(made))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-        WatchItem(box);
+        new ItemWatch(box);
     }
 }
 
 void ResultChanged(QLabel *resultLabel, const QString &oldLine) {
-    if (!QAccessible::isActive())
-        return;
     QAccessibleTextUpdateEvent changed(resultLabel, 0, oldLine, resultLabel->text());
     QAccessible::updateAccessibility(&changed);
 }
 
 void Announce(QWidget *window, const QString &text) {
-    if (!QAccessible::isActive())
-        return;
     if (auto *main = dynamic_cast<Window *>(QAccessible::queryAccessibleInterface(window)))
         main->announce(text);
 }

@@ -9,11 +9,10 @@ namespace {
 
 void Localise() {
     const std::string executable = i18n::ExecutablePath();
-    const std::string languageCode = i18n::GetLanguageCode();
     // Without the executable's own folder, a relative path would read from
     // the working directory instead.
     if (!executable.empty())
-        i18n::ApplyCatalogue(i18n::CataloguePath(executable, languageCode), ResourceStrings());
+        i18n::ApplyFirstCatalogue(executable, i18n::GetLanguageCodes(), ResourceStrings());
 }
 
 } // namespace

@@ -21,10 +21,12 @@ QString PageMeaning(int pageIndex) {
 }
 
 QString BandName(const PageRow &row, std::size_t band) {
-    const QString meaning = Text(row.bands[band].meaning);
+    QString meaning = Text(row.bands[band].meaning);
     if (!row.numberedBands)
         return meaning;
-    return Text(Rs::NumberedBandName).arg(band + 1).arg(meaning);
+    // One substitution: a placeholder in the band number or the meaning, or
+    // one formed by the first substitution, is never substituted again.
+    return Text(Rs::NumberedBandName).arg(QString::number(band + 1), meaning);
 }
 
 void ShowMeanings(QTabWidget *pageControl) {

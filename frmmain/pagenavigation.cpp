@@ -1,6 +1,7 @@
 #include "pagenavigation.h"
 
 #include "meanings.h"
+#include "plaintext.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -28,7 +29,8 @@ QMenu *MakePageMenu(QTabWidget *pageControl, QWidget *parent) {
     auto *group = new QActionGroup(menu);
     for (int index = 0; index < pageControl->count(); ++index) {
         QAction *action = menu->addAction(
-            QStringLiteral("%1 \u2013 %2").arg(pageControl->tabText(index), PageMeaning(index)));
+            QStringLiteral("%1 \u2013 %2")
+                .arg(pageControl->tabText(index), WithoutShortcut(PageMeaning(index))));
         action->setCheckable(true);
         action->setActionGroup(group);
         if (index < DigitKeyPages) {

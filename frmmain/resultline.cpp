@@ -1,5 +1,6 @@
 #include "resultline.h"
 
+#include "plaintext.h"
 #include "resourcestrings.h"
 
 #include <QApplication>
@@ -72,7 +73,7 @@ void ResultLines::ShowMenu(int pageIndex, QPoint at) {
     auto *menu = new QMenu(label);
     menu->setObjectName(QStringLiteral("ResultMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction *copy = menu->addAction(Text(Rs::Copy), this, &ResultLines::CopyLine);
+    QAction *copy = menu->addAction(WithoutShortcut(Text(Rs::Copy)), this, &ResultLines::CopyLine);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut); // shown only: the window's key copies
     copy->setEnabled(!label->text().isEmpty());

@@ -38,6 +38,10 @@ static_assert(codes::OneRowPerColour(SwatchColours));
 
 // Mid-gray shows against both light and dark list backgrounds.
 constexpr QRgb Outline = 0xff787878;
+// The empty frame's dots, dark on a light line of their own: they show on
+// light and dark rows and on a highlighted one, whatever its colour.
+constexpr QRgb EmptyDots = 0xff303030;
+constexpr QRgb EmptyLine = 0xffffffff;
 
 // Paints the sample at whatever size and scale it is shown: sharp on every
 // screen, and nothing drawn before a list first shows it.
@@ -54,8 +58,10 @@ public:
         const QRectF sample(1.5, 2.5, 13, 11);
         QPen pen{QColor::fromRgb(Outline), 1};
         if (colour.empty) {
-            pen.setStyle(Qt::DotLine);
             painter->setBrush(Qt::NoBrush);
+            painter->setPen(QPen(QColor::fromRgb(EmptyLine), 1));
+            painter->drawRoundedRect(sample, 2, 2);
+            pen = QPen(QColor::fromRgb(EmptyDots), 1, Qt::DotLine);
         } else {
             QLinearGradient sheen(sample.topLeft(), sample.bottomLeft());
             sheen.setColorAt(0, QColor::fromRgb(colour.top));

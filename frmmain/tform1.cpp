@@ -9,6 +9,7 @@
 #include "meanings.h"
 #include "pagenavigation.h"
 #include "pagewidgets.h"
+#include "plaintext.h"
 #include "resources/pictures.h"
 #include "resourcestrings.h"
 #include "resultline.h"
@@ -28,6 +29,8 @@
 
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tavrix::frmmain {
 
@@ -106,6 +109,29 @@ public:
     }
 };
 
+// Sizes a page's captions to their texts when the page is first shown, so
+// that pages nobody turns to cost no text layout.
+class CaptionSizer final : public QObject {
+public:
+    CaptionSizer(QWidget *page, std::vector<QLabel *> captions)
+        : QObject(page)
+        , captions(std::move(captions)) {
+        page->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Show) {
+            for (QLabel *caption : captions)
+                caption->adjustSize();
+            deleteLater(); // once is enough
+        }
+        return false;
+    }
+
+private:
+    std::vector<QLabel *> captions;
+};
+
 // Adds the band's items to the box in one insertion, so the box and its
 // model handle one inserted range rather than one per item.
 void AddItems(QComboBox *box, std::span<const codes::BandItem> items,
@@ -128,6 +154,7 @@ TForm1::TForm1(QWidget *parent)
     , ui(std::make_unique<Ui::TForm1>()) {
     access::InstallInterfaces(); // before the form's widgets exist
     ui->setupUi(this);
+    ShowTextsAsWritten(this); // before any text from outside is set
     auto *pageControlStyle = new PageControlStyle;
     pageControlStyle->setParent(ui->PageControl1);
     ui->PageControl1->setStyle(pageControlStyle);
@@ -182,19 +209,20 @@ void TForm1::Form1Create() {
         ColourNames[i] = Text(ColourNameStrings[i].text);
     const auto swatches = MakeSwatches();
 
-    ui->Button2->setText(Text(Rs::CloseButton));
+    ui->Button2->setText(WithoutShortcut(Text(Rs::CloseButton)));
 
     for (std::size_t index = 0; index < DispatchTable.size(); ++index) {
         const PageRow &row = DispatchTable[index];
         if (!row.code)
             continue;
         ui->PageControl1->setTabText(int(index), QLatin1StringView(row.tabCaption));
+        std::vector<QLabel *> captions;
         for (const auto &[label, text] : row.captions)
             if (!label.empty()) {
-                QLabel *caption = FindControl<QLabel>(this, label);
-                caption->setText(Text(text));
-                caption->adjustSize();
+                captions.push_back(FindControl<QLabel>(this, label));
+                captions.back()->setText(Text(text));
             }
+        new CaptionSizer(ui->PageControl1->widget(int(index)), std::move(captions));
         for (std::size_t band = 0; band < row.code->bands.size(); ++band) {
             QComboBox *box = pages[index].boxes[band];
             Describe(box, BandName(row, band));
@@ -208,7 +236,8 @@ void TForm1::Form1Create() {
 
     Decode();
 
-    ui->PageControl1->setTabText(ui->PageControl1->indexOf(ui->TabSheet5), Text(Rs::About));
+    ui->PageControl1->setTabText(ui->PageControl1->indexOf(ui->TabSheet5),
+                                 WithoutShortcut(Text(Rs::About)));
     ShowFitted(ui->Label17, Text(Rs::Description), ui->Label17->font());
     ui->Label31->setText(Text(Rs::Licence));
     ShowMeanings(ui->PageControl1);

@@ -2,7 +2,9 @@
 
 #include "catalogue.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -48,6 +50,66 @@ std::string LanguageCodeFromAbbreviation(std::string_view abbreviation) {
     return {AsciiLower(abbreviation[0]), AsciiLower(abbreviation[1])};
 }
 
+namespace {
+
+// Two ASCII letters before the territory, codeset or modifier, in lower
+// case; empty for anything else.
+std::string TwoLetterLanguage(std::string_view locale) {
+    const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+    if (language.size() != 2 || !IsAsciiLetter(language[0]) || !IsAsciiLetter(language[1]))
+        return {};
+    return {AsciiLower(language[0]), AsciiLower(language[1])};
+}
+
+// "C" and "POSIX", also with a codeset ("C.UTF-8"): the locale of
+// untranslated output.
+bool IsCLocale(std::string_view locale) {
+    const std::string_view name = locale.substr(0, locale.find('.'));
+    return name == "C" || name == "POSIX";
+}
+
+// Every string the catalogue translates, to its non-empty translation.
+void Translate(const Catalogue &catalogue, std::span<ResourceString> strings) {
+    for (ResourceString &string : strings)
+        if (std::string translation = catalogue.Translation(string.englishDefault);
+            !translation.empty())
+            string.current = std::move(translation);
+}
+
+const char *FirstSet(std::initializer_list<const char *> values) {
+    for (const char *value : values)
+        if (value != nullptr && *value != '\0')
+            return value;
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<std::string> PosixLanguages(const char *language, const char *lcAll,
+                                        const char *lcMessages, const char *lang) {
+    const char *locale = FirstSet({lcAll, lcMessages, lang});
+    if (locale == nullptr || IsCLocale(locale))
+        return {};
+    std::vector<std::string> languages;
+    if (language == nullptr || *language == '\0') {
+        if (std::string code = TwoLetterLanguage(locale); !code.empty())
+            languages.push_back(std::move(code));
+        return languages;
+    }
+    std::string_view list(language);
+    while (!list.empty()) {
+        const std::size_t colon = list.find(':');
+        const std::string_view entry = list.substr(0, colon);
+        list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+        if (entry == "C" || entry == "POSIX")
+            break;
+        std::string code = TwoLetterLanguage(entry);
+        if (!code.empty() && std::find(languages.begin(), languages.end(), code) == languages.end())
+            languages.push_back(std::move(code));
+    }
+    return languages;
+}
+
 std::string_view PosixLocaleLanguage(const char *lcAll, const char *lcMessages, const char *lang) {
     for (const char *value : {lcAll, lcMessages, lang}) {
         if (value == nullptr || *value == '\0')
@@ -75,6 +137,10 @@ std::string GetLanguageCode() {
     return LanguageCodeFromAbbreviation(abbreviation);
 }
 
+std::vector<std::string> GetLanguageCodes() {
+    return {GetLanguageCode()};
+}
+
 std::string ExecutablePath() {
     // A truncated result fills the whole buffer: grow and ask again.
     for (DWORD size = MAX_PATH; size <= kMaxPathBuffer; size *= 2) {
@@ -91,6 +157,11 @@ std::string ExecutablePath() {
 std::string GetLanguageCode() {
     return LanguageCodeFromAbbreviation(PosixLocaleLanguage(
         std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+}
+
+std::vector<std::string> GetLanguageCodes() {
+    return PosixLanguages(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                          std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 }
 
 std::string ExecutablePath() {
@@ -122,13 +193,21 @@ std::string CataloguePath(const std::string &executablePath, const std::string &
 
 void ApplyCatalogue(const std::string &path, std::span<ResourceString> strings) {
     Catalogue catalogue;
-    if (!catalogue.Load(path))
-        return;
-    for (ResourceString &string : strings) {
-        if (std::string translation = catalogue.Translation(string.englishDefault);
-            !translation.empty())
-            string.current = std::move(translation);
+    if (catalogue.Load(path))
+        Translate(catalogue, strings);
+}
+
+std::string ApplyFirstCatalogue(const std::string &executablePath,
+                                std::span<const std::string> languageCodes,
+                                std::span<ResourceString> strings) {
+    for (const std::string &code : languageCodes) {
+        Catalogue catalogue;
+        if (!catalogue.Load(CataloguePath(executablePath, code)))
+            continue;
+        Translate(catalogue, strings);
+        return code;
     }
+    return {};
 }
 
 } // namespace tavrix::i18n

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavrix::i18n {
 
@@ -39,6 +40,26 @@ std::string LanguageCodeFromAbbreviation(std::string_view abbreviation);
 // not empty ("hu_HU.UTF-8" gives "hu"); empty for "C", "POSIX", nothing set,
 // or a language part that is not two characters. Null means unset.
 std::string_view PosixLocaleLanguage(const char *lcAll, const char *lcMessages, const char *lang);
+
+// The languages to try, best first, read from the environment as GNU
+// gettext reads it: the entries of the colon-separated LANGUAGE when it is
+// set and the locale (the first of LC_ALL, LC_MESSAGES and LANG that is set)
+// is not C or POSIX, else the locale's own language. Each entry gives its
+// two-letter language ("de_AT.UTF-8" gives "de"); an entry that has none is
+// skipped, and a "C" or "POSIX" entry ends the list. Empty means English.
+// Null means unset.
+std::vector<std::string> PosixLanguages(const char *language, const char *lcAll,
+                                        const char *lcMessages, const char *lang);
+
+// The languages of this process, best first: PosixLanguages of its
+// environment, or on Windows the user locale's language.
+std::vector<std::string> GetLanguageCodes();
+
+// Applies the catalogue beside the executable of the first language whose
+// catalogue can be read; returns that language, or empty when none could.
+std::string ApplyFirstCatalogue(const std::string &executablePath,
+                                std::span<const std::string> languageCodes,
+                                std::span<ResourceString> strings);
 
 // How an executable path is split into directory and name.
 enum class PathStyle {

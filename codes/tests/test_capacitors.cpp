@@ -16,7 +16,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PageCase{DecodeC1, "gray divides by 100", {5, 0, 1}, "  0.01 pF"},
                     PageCase{DecodeC1, "white divides by 10", {6, 0, 1}, "  0.10 pF"},
                     PageCase{DecodeC1, "just above 1000 pF", {2, 1, 1}, "  1.10 nF"},
-                    PageCase{DecodeC1, "exactly 1000 pF", {2, 1, 0}, "1000.00 pF"}),
+                    PageCase{DecodeC1, "exactly 1000 pF takes nF", {2, 1, 0}, "  1.00 nF"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{DecodeC2, "red tolerance at 10 pF", {0, 1, 0, 0, 2}, " 10.00 pF -% TC: 0"},
         PageCase{DecodeC2, "orange tolerance at 10 pF", {0, 1, 0, 0, 3}, " 10.00 pF -% TC: 0"},
         PageCase{DecodeC2, "all black", {0, 0, 0, 0, 0}, "  0.00 pF 2% TC: 0"},
-        PageCase{DecodeC2, "exactly 1000 pF", {0, 1, 0, 2, 1}, "1000.00 pF 1% TC: 0"},
+        PageCase{DecodeC2, "exactly 1000 pF", {0, 1, 0, 2, 1}, "  1.00 nF 1% TC: 0"},
         PageCase{DecodeC2, "white coefficient", {9, 1, 0, 0, 6}, " 10.00 pF 1% TC: +120"}),
     CaseName);
 
@@ -56,9 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{DecodeC3, "largest white white white", {9, 9, 11, 6, 9}, " 99.00 mF 5% 900V"},
         PageCase{DecodeC3, "gold divides by 10", {1, 0, 1, 0, 0}, "  1.00 pF 20% 2000V"},
         PageCase{DecodeC3, "brown multiplier 100 pF", {1, 0, 3, 0, 0}, "100.00 pF 20% 2000V"},
-        PageCase{DecodeC3, "exactly 1000 pF", {1, 0, 4, 0, 0}, "1000.00 pF 20% 2000V"},
-        PageCase{DecodeC3, "exactly 10^6 pF", {1, 0, 7, 0, 0}, "1000.00 nF 20% 2000V"},
-        PageCase{DecodeC3, "exactly 10^9 pF", {1, 0, 10, 0, 0}, "1000.00 uF 20% 2000V"},
+        PageCase{DecodeC3, "exactly 1000 pF", {1, 0, 4, 0, 0}, "  1.00 nF 20% 2000V"},
+        PageCase{DecodeC3, "exactly 10^6 pF", {1, 0, 7, 0, 0}, "  1.00 uF 20% 2000V"},
+        PageCase{DecodeC3, "exactly 10^9 pF", {1, 0, 10, 0, 0}, "  1.00 mF 20% 2000V"},
         PageCase{DecodeC3, "all digits black", {0, 0, 11, 0, 0}, "  0.00 pF 20% 2000V"}),
     CaseName);
 

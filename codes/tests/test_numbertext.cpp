@@ -41,21 +41,17 @@ TEST(Number, LargestValueIsWrittenWhole) {
 
 constexpr std::array<UnitStep, 3> Steps{{{1000000, " M"}, {1000, " k"}, {1, " u"}}};
 
-TEST(FormatWithUnit, StrictKeepsAValueOnAFactorInTheSmallerStep) {
-    EXPECT_EQ(FormatWithUnit(1000, Steps, StepBoundary::Strict), "1000.00 u");
-    EXPECT_EQ(FormatWithUnit(1000000, Steps, StepBoundary::Strict), "1000.00 k");
-    EXPECT_EQ(FormatWithUnit(1001, Steps, StepBoundary::Strict), "  1.00 k");
-}
-
-TEST(FormatWithUnit, InclusiveMovesAValueOnAFactorToTheLargerStep) {
-    EXPECT_EQ(FormatWithUnit(1000, Steps, StepBoundary::Inclusive), "  1.00 k");
-    EXPECT_EQ(FormatWithUnit(1000000, Steps, StepBoundary::Inclusive), "  1.00 M");
-    EXPECT_EQ(FormatWithUnit(999, Steps, StepBoundary::Inclusive), "999.00 u");
+TEST(FormatWithUnit, AValueOnAFactorTakesTheLargerStep) {
+    EXPECT_EQ(FormatWithUnit(1000, Steps), "  1.00 k");
+    EXPECT_EQ(FormatWithUnit(1000000, Steps), "  1.00 M");
+    EXPECT_EQ(FormatWithUnit(999, Steps), "999.00 u");
+    EXPECT_EQ(FormatWithUnit(999000, Steps), "999.00 k");
+    EXPECT_EQ(FormatWithUnit(1001, Steps), "  1.00 k");
 }
 
 TEST(FormatWithUnit, TheLastStepTakesZeroAndFractions) {
-    EXPECT_EQ(FormatWithUnit(0, Steps, StepBoundary::Inclusive), "  0.00 u");
-    EXPECT_EQ(FormatWithUnit(0.1L, Steps, StepBoundary::Strict), "  0.10 u");
+    EXPECT_EQ(FormatWithUnit(0, Steps), "  0.00 u");
+    EXPECT_EQ(FormatWithUnit(0.1L, Steps), "  0.10 u");
 }
 
 struct PowerCase {
@@ -144,7 +140,7 @@ private:
 TEST_F(DecimalCommaLocale, NumbersUseAFullStop) {
     ASSERT_EQ(*std::localeconv()->decimal_point, ',');
     EXPECT_EQ(FormatNumber(4.7L), "  4.70");
-    EXPECT_EQ(FormatWithUnit(4700, Steps, StepBoundary::Strict), "  4.70 k");
+    EXPECT_EQ(FormatWithUnit(4700, Steps), "  4.70 k");
 }
 
 } // namespace

@@ -12,9 +12,9 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{DecodeR1, "black black white", {0, 0, 11}, "  0.00 ohm +/- 20 %"},
         PageCase{DecodeR1, "smallest black brown silver", {0, 1, 0}, "  0.01 ohm +/- 20 %"},
         PageCase{DecodeR1, "largest white white white", {9, 9, 11}, " 99.00 Gohm +/- 20 %"},
-        PageCase{DecodeR1, "exactly 1000 ohm", {1, 0, 4}, "1000.00 ohm +/- 20 %"},
-        PageCase{DecodeR1, "exactly 1 Mohm", {1, 0, 7}, "1000.00 kohm +/- 20 %"},
-        PageCase{DecodeR1, "exactly 1 Gohm", {1, 0, 10}, "1000.00 Mohm +/- 20 %"},
+        PageCase{DecodeR1, "exactly 1000 ohm", {1, 0, 4}, "  1.00 kohm +/- 20 %"},
+        PageCase{DecodeR1, "exactly 1 Mohm", {1, 0, 7}, "  1.00 Mohm +/- 20 %"},
+        PageCase{DecodeR1, "exactly 1 Gohm", {1, 0, 10}, "  1.00 Gohm +/- 20 %"},
         PageCase{DecodeR1, "just above 1000 ohm", {1, 1, 4}, "  1.10 kohm +/- 20 %"}),
     CaseName);
 
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{DecodeR3, "first digit black", {0, 4, 7, 2, 2}, " 47.00 ohm +/- 1%"},
         PageCase{DecodeR3, "three black digits", {0, 0, 0, 11, 0}, "  0.00 ohm +/- 10%"},
         PageCase{DecodeR3, "largest", {9, 9, 9, 11, 7}, "999.00 Gohm +/- 0.05%"},
-        PageCase{DecodeR3, "exactly 1000 ohm", {0, 0, 1, 5, 0}, "1000.00 ohm +/- 10%"}),
+        PageCase{DecodeR3, "exactly 1000 ohm", {0, 0, 1, 5, 0}, "  1.00 kohm +/- 10%"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,11 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{DecodeR4, "orange coefficient", {1, 0, 0, 2, 0, 2}, "100.00 ohm +/- 10% 15ppm"}),
     CaseName);
 
-TEST(FormatResistance, UnitBoundariesAreStrict) {
-    EXPECT_EQ(FormatResistance(1000), "1000.00 ohm");
+TEST(FormatResistance, ExactDecadesTakeTheLargerUnit) {
+    EXPECT_EQ(FormatResistance(999), "999.00 ohm");
+    EXPECT_EQ(FormatResistance(1000), "  1.00 kohm");
     EXPECT_EQ(FormatResistance(1000.5L), "  1.00 kohm");
-    EXPECT_EQ(FormatResistance(1e6L), "1000.00 kohm");
-    EXPECT_EQ(FormatResistance(1e9L), "1000.00 Mohm");
+    EXPECT_EQ(FormatResistance(1e6L), "  1.00 Mohm");
+    EXPECT_EQ(FormatResistance(1e9L), "  1.00 Gohm");
     EXPECT_EQ(FormatResistance(99e9L), " 99.00 Gohm");
 }
 

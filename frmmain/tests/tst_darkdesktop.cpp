@@ -183,6 +183,34 @@ private slots:
             QVERIFY(Contrast(outline, QColor(0, 0, 0)) >= 3);
         }
     }
+
+    // On a highlighted row too, the empty frame of "no band" shows: along its
+    // top edge some pixel stands out from the row's ground.
+    void theNoBandFrameShowsOnEveryRow() {
+        QComboBox *suffix = driver->box("ComboBox37"); // D1's suffix letter
+        QCOMPARE(suffix->itemText(9), "no band");
+        const QIcon noBand = suffix->itemIcon(9);
+        const QColor grounds[] = {
+            QApplication::palette().color(QPalette::Highlight), // Fusion's
+            BreezeDark().color(QPalette::Highlight),
+            QColor(0x78, 0x78, 0x78), // a highlight as gray as a plain outline
+            QColor(0xff, 0xff, 0xff),
+            BreezeDark().color(QPalette::Base),
+        };
+        for (const QColor &ground : grounds)
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected}) {
+                QPixmap sample(16, 16);
+                sample.fill(ground);
+                {
+                    QPainter painter(&sample);
+                    noBand.paint(&painter, sample.rect(), Qt::AlignCenter, mode);
+                }
+                const QImage image = sample.toImage();
+                QVERIFY2(StrongestContrast(image, QRect(4, 2, 9, 1), ground) >= 3,
+                         qPrintable(ground.name()));
+                QCOMPARE(image.pixelColor(8, 8), ground); // still empty inside
+            }
+    }
 };
 
 QTEST_MAIN(TestDarkDesktop)

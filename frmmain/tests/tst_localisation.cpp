@@ -7,33 +7,94 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 using Texts = QMap<QString, QString>;
 
+// Where a hostile catalogue points its images: a named pipe in the working
+// directory, which blocks whoever opens it to read until someone writes.
+constexpr auto PipeName = "tavrix-fifo";
+
+bool MakePipe(const QString &path) {
+    return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+// An MO file of one text, "red", whose hash table of nearly 1 MiB names it
+// in every slot: every other text probes a full table.
+bool WriteFullHashTable(const QString &path) {
+    constexpr quint32 Slots = (1024 * 1024 - 64) / 4;
+    const QByteArray msgid("red");
+    const QByteArray msgstr("XRED");
+    const quint32 tables = 28;
+    const quint32 hash = tables + 16;
+    const quint32 strings = hash + 4 * Slots;
+    QByteArray image;
+    const auto put = [&image](quint32 word) {
+        for (int i = 0; i < 4; ++i)
+            image.append(char(word >> (8 * i)));
+    };
+    for (quint32 word : {0x950412deU, 0U, 1U, tables, tables + 8, Slots, hash})
+        put(word);
+    for (quint32 word : {quint32(msgid.size()), strings, quint32(msgstr.size()),
+                         strings + quint32(msgid.size()) + 1})
+        put(word);
+    for (quint32 slot = 0; slot < Slots; ++slot)
+        put(1);
+    image.append(msgid).append('\0').append(msgstr).append('\0');
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(image) == image.size();
+}
+
+// Catalogues that are made in place rather than copied.
+const QString FullHashTable = QStringLiteral("<full hash table>");
+const QString NamedPipe = QStringLiteral("<named pipe>");
+
+bool Place(const QString &catalogue, const QString &path) {
+    if (catalogue == FullHashTable)
+        return WriteFullHashTable(path);
+    if (catalogue == NamedPipe)
+        return MakePipe(path);
+    return QFile::copy(catalogue, path);
+}
+
 // Copies the window-texts program into a fresh folder with the given
-// catalogues in message/ beside it, runs it under LANG and returns its texts.
-Texts RunInFolder(const QMap<QString, QString> &catalogues, const QString &lang) {
+// catalogues in message/ beside it, runs it under LANG from a working
+// directory that holds a named pipe, and returns its texts; empty when it
+// did not finish.
+Texts RunInFolder(const QMap<QString, QString> &catalogues, const QString &lang,
+                  const QString &language = {}) {
     QTemporaryDir folder;
+    QTemporaryDir workingDirectory; // not the program's folder
     const QString program = folder.filePath(QStringLiteral("tavrix"));
     if (!QFile::copy(QStringLiteral(TAVRIX_WINDOW_TEXTS), program))
         qFatal("cannot copy the program");
     QDir(folder.path()).mkdir(QStringLiteral("message"));
     for (auto it = catalogues.begin(); it != catalogues.end(); ++it)
-        if (!QFile::copy(it.value(), folder.filePath(QStringLiteral("message/") + it.key())))
-            qFatal("cannot copy a catalogue");
+        if (!Place(it.value(), folder.filePath(QStringLiteral("message/") + it.key())))
+            qFatal("cannot place a catalogue");
+    if (!MakePipe(workingDirectory.filePath(QLatin1StringView(PipeName))))
+        qFatal("cannot make a named pipe");
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("LC_ALL"));
     environment.remove(QStringLiteral("LC_MESSAGES"));
+    environment.remove(QStringLiteral("LANGUAGE"));
     environment.insert(QStringLiteral("LANG"), lang);
+    if (!language.isNull())
+        environment.insert(QStringLiteral("LANGUAGE"), language);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(QDir::tempPath()); // not the program's folder
+    process.setWorkingDirectory(workingDirectory.path());
     process.start(program, {});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        qFatal("the program did not run: %s", process.readAllStandardError().constData());
+    // Generous, even under the sanitizers: only a hang runs out of it.
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        qWarning("the program did not finish: %s", process.readAllStandardError().constData());
+        return {};
+    }
 
     Texts texts;
     for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
@@ -48,6 +109,10 @@ Texts RunInFolder(const QMap<QString, QString> &catalogues, const QString &lang)
 const QString Hungarian = QStringLiteral(TAVRIX_CATALOGUE_DIR "/dor_hu.mo");
 const QString German = QStringLiteral(TAVRIX_CATALOGUE_DIR "/dor_de.mo");
 const QString Hostile = QStringLiteral(TAVRIX_HOSTILE_MO);
+
+QString HostileCatalogue(const char *name) {
+    return QStringLiteral(TAVRIX_HOSTILE_DIR "/") + QLatin1StringView(name);
+}
 
 // Texts that no catalogue may change, and every decoded line.
 void ExpectUntranslatable(const Texts &texts, const Texts &english) {
@@ -123,6 +188,128 @@ private slots:
         const Texts texts = RunInFolder({{"dor_hu.mo", Hostile}}, QStringLiteral("hu_HU.UTF-8"));
         QCOMPARE(texts.value("ComboBox31[2]"), "XRED");
         QCOMPARE(texts.value("Label40"), "Bands"); // an empty translation keeps English
+        ExpectUntranslatable(texts, english);
+    }
+
+    void hostileCatalogueShowsItsTextsAsWritten_data() {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<Texts>("expected");
+        const QString close = QStringLiteral("Close");
+        QTest::newRow("bold, entities, ampersands")
+            << HostileCatalogue("markup.mo")
+            << Texts{{"Label40", "<b>Sávok</b>"},
+                     {"Label31", "&amp; &lt;i&gt; <i>MIT</i>"},
+                     // Doubled, an ampersand shows as itself and marks no shortcut.
+                     {"Button2", "&&amp;Bezárás"},
+                     {"tab13", "<u>Névjegy</u> && más"},
+                     {"ComboBox31[2]", "<b>piros</b>"},
+                     {"ComboBox31.name", "Band 1: <b>első</b> számjegy"},
+                     {"ComboBox31.tip.shown", "Band 1: <b>első</b> számjegy"},
+                     {"tab0.tip.shown", "<h1>Ellenállás</h1>"}};
+        QTest::newRow("images of an endless device")
+            << HostileCatalogue("image-zero.mo")
+            << Texts{{"Label17", "<img src=/dev/zero>"},
+                     {"Label35", "<img src=\"/dev/urandom\">"},
+                     {"ComboBox26.tip.shown", "Band 3: <img src=/dev/zero>"},
+                     {"tab1.tip.shown", "<img src=/dev/zero>"}};
+        QTest::newRow("images of a named pipe")
+            << HostileCatalogue("image-fifo.mo")
+            << Texts{{"Label39", "<img src=\"tavrix-fifo\">"},
+                     {"ComboBox30.tip.shown", "Band 2: <img src=tavrix-fifo>"},
+                     {"tab2.tip.shown", "<img src=tavrix-fifo>"}};
+        QTest::newRow("placeholder formed by the first substitution")
+            << HostileCatalogue("placeholders.mo")
+            << Texts{{"ComboBox26.name", "%%3"},
+                     {"tab2.description", "Resistor: 5 bands, three digits and tolerance, %%3"},
+                     {"ComboBox26.tip", "%%3"},
+                     {"ComboBox31.name", "%%1"}};
+        QTest::newRow("full hash table")
+            << FullHashTable
+            << Texts{{"ComboBox31[2]", "XRED"}, {"Button2", close}, {"Label40", "Bands"}};
+        QTest::newRow("oversized texts") << HostileCatalogue("oversized.mo")
+                                         << Texts{{"Label17", "Colour code decoder"},
+                                                  {"Button2", close},
+                                                  {"ComboBox31[2]", QString(256, u'r')}};
+        QTest::newRow("larger than 1 MiB")
+            << HostileCatalogue("over-cap.mo") << Texts{{"tab13", "About"}, {"Button2", close}};
+        QTest::newRow("named pipe as the catalogue")
+            << NamedPipe << Texts{{"Button2", close}, {"ComboBox31[2]", "red"}};
+        QTest::newRow("ISO-8859-2") << HostileCatalogue("latin2.mo")
+                                    << Texts{{"Label40", "Sávok"},
+                                             {"Button2", "Bezárás"},
+                                             {"Label39", "tűrés"},
+                                             {"ComboBox37[9]", "nincs sáv"},
+                                             {"Label17", "Színkód-dekódoló"},
+                                             {"ComboBox26.name", "3. sáv: szorzó"},
+                                             {"ComboBox31.tip", "1. sáv: első számjegy"}};
+        QTest::newRow("CP1250") << HostileCatalogue("cp1250.mo")
+                                << Texts{{"Button2", "Zavřít"},
+                                         {"ComboBox31[8]", "šedá"},
+                                         {"ComboBox31[4]", "žlutá"},
+                                         {"ComboBox31[0]", "černá"},
+                                         {"Label17", "„Barevný kód“"}};
+        QTest::newRow("CP1252") << HostileCatalogue("cp1252.mo")
+                                << Texts{{"Button2", "Schließen"},
+                                         {"ComboBox31[9]", "weiß"},
+                                         {"Label17", "„Farbcode“ – Decoder"},
+                                         {"Label39", "Toleranz ‰"}};
+        QTest::newRow("charset not converted")
+            << HostileCatalogue("koi8r.mo") << Texts{{"Button2", close}, {"ComboBox31[2]", "red"}};
+    }
+
+    void hostileCatalogueShowsItsTextsAsWritten() {
+        QFETCH(QString, catalogue);
+        QFETCH(Texts, expected);
+        const Texts texts = RunInFolder({{"dor_hu.mo", catalogue}}, QStringLiteral("hu_HU.UTF-8"));
+        QVERIFY2(!texts.isEmpty(), "the window did not come up");
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            QCOMPARE(texts.value(it.key()), it.value());
+        for (auto it = texts.begin(); it != texts.end(); ++it)
+            if (it.key().endsWith(QLatin1StringView(".drawn")))
+                QVERIFY2(it.value() == QLatin1StringView("as written"), qPrintable(it.key()));
+        ExpectUntranslatable(texts, english);
+    }
+
+    void languageListsChooseTheFirstLanguageWithACatalogue_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("close");
+        QTest::newRow("German ahead of the Hungarian locale") << "de"
+                                                              << "hu_HU.UTF-8"
+                                                              << "Schließen";
+        QTest::newRow("no French catalogue, so German") << "fr:de:hu"
+                                                        << "hu_HU.UTF-8"
+                                                        << "Schließen";
+        QTest::newRow("with territory and codeset") << "fr_FR:hu_HU.UTF-8"
+                                                    << "de_DE.UTF-8"
+                                                    << "Bezárás";
+        QTest::newRow("invalid entries skipped") << "../de:x:deu:hu"
+                                                 << "de_DE.UTF-8"
+                                                 << "Bezárás";
+        QTest::newRow("no catalogue in the list: English") << "fr:it"
+                                                           << "de_DE.UTF-8"
+                                                           << "Close";
+        QTest::newRow("C ends the list") << "C:de"
+                                         << "hu_HU.UTF-8"
+                                         << "Close";
+        QTest::newRow("ignored under the C locale") << "de"
+                                                    << "C"
+                                                    << "Close";
+        QTest::newRow("ignored under POSIX") << "hu"
+                                             << "POSIX"
+                                             << "Close";
+        QTest::newRow("empty is unset") << ""
+                                        << "hu_HU.UTF-8"
+                                        << "Bezárás";
+    }
+
+    void languageListsChooseTheFirstLanguageWithACatalogue() {
+        QFETCH(QString, language);
+        QFETCH(QString, lang);
+        QFETCH(QString, close);
+        const Texts texts =
+            RunInFolder({{"dor_hu.mo", Hungarian}, {"dor_de.mo", German}}, lang, language);
+        QCOMPARE(texts.value("Button2"), close);
         ExpectUntranslatable(texts, english);
     }
 

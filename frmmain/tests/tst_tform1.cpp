@@ -159,6 +159,30 @@ private slots:
         }
     }
 
+    // Each page's section captions, sized to their texts once it is shown.
+    void captionsFitTheirTexts_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("captions");
+        const QStringList bands{"Label40", "Label47", "Label6",  "Label62", "Label70",
+                                "Label9",  "Label71", "Label82", "",        "Label57",
+                                "Label56", "Label12", "Label11"};
+        for (int page = 0; page < bands.size(); ++page)
+            QTest::addRow("%d", page) << page
+                                      << (bands[page].isEmpty() ? QStringList{"Label35", "Label39"}
+                                                                : QStringList{bands[page]});
+    }
+
+    void captionsFitTheirTexts() {
+        QFETCH(int, page);
+        QFETCH(QStringList, captions);
+        driver->turnTo(page);
+        for (const QString &name : captions) {
+            auto *caption = driver->find<QLabel>(qPrintable(name));
+            QVERIFY(!caption->text().isEmpty());
+            QCOMPARE(caption->size(), caption->sizeHint());
+        }
+    }
+
     void windowTabOrderIsPagesThenOkThenClose() {
         QStringList order;
         QWidget *widget = driver->pageControl();

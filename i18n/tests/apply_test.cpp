@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace tavrix::i18n {
 namespace {
@@ -90,6 +92,38 @@ TEST_F(ApplyCatalogueTest, UnusableCatalogueChangesNothing) {
 // its end would translate them.
 TEST_F(ApplyCatalogueTest, NoStringsIsFine) {
     ApplyCatalogue(TAVRIX_SAMPLE_MO, std::span(strings).first(0));
+    EXPECT_EQ(Currents(), untouched);
+}
+
+// A program folder with message/dor_<code>.mo for the given catalogues.
+class FirstCatalogueTest : public ApplyCatalogueTest {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::path(::testing::TempDir()) / "first-catalogue";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "message");
+        // Hungarian is there but unusable; German reads.
+        std::filesystem::copy_file(TAVRIX_SAMPLE_BIG_ENDIAN_MO, folder / "message/dor_hu.mo");
+        std::filesystem::copy_file(TAVRIX_SAMPLE_MO, folder / "message/dor_de.mo");
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::string Executable() const { return (folder / "tavrix").string(); }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(FirstCatalogueTest, TheFirstLanguageWithAUsableCatalogueWins) {
+    const std::vector<std::string> languages{"fr", "hu", "de", "it"};
+    EXPECT_EQ(ApplyFirstCatalogue(Executable(), languages, strings), "de");
+    EXPECT_EQ(strings[0].current, "piros");
+}
+
+TEST_F(FirstCatalogueTest, WithoutAnyTheTextsStayEnglish) {
+    const std::vector<std::string> languages{"fr", "hu"};
+    EXPECT_EQ(ApplyFirstCatalogue(Executable(), languages, strings), "");
+    EXPECT_EQ(Currents(), untouched);
+    EXPECT_EQ(ApplyFirstCatalogue(Executable(), {}, strings), "");
     EXPECT_EQ(Currents(), untouched);
 }
 

@@ -93,7 +93,8 @@ class AgainstIconvTest : public ::testing::TestWithParam<IconvCase> {};
 // Every byte converts as glibc's iconv converts it, or fails where it fails.
 TEST_P(AgainstIconvTest, EveryByteAgrees) {
     iconv_t converter = iconv_open("UTF-8", GetParam().iconvName);
-    ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1));
+    // iconv_open's own error value.
+    ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1)); // NOLINT(performance-no-int-to-ptr)
     for (int byte = 0; byte < 256; ++byte) {
         char in = static_cast<char>(byte);
         char out[8] = {};

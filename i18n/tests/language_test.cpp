@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tavrix::i18n {
 namespace {
@@ -76,6 +77,53 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"ThreeLetterLanguage", nullptr, nullptr, "fil_PH.UTF-8", "en"},
                       LocaleCase{"Path", nullptr, nullptr, "../../x", "en"},
                       LocaleCase{"DigitInLanguage", nullptr, nullptr, "h1_HU", "en"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// --- LANGUAGE, the priority list ---------------------------------------------
+
+struct LanguageListCase {
+    const char *name;
+    const char *language;
+    const char *lcAll;
+    const char *lcMessages;
+    const char *lang;
+    std::vector<std::string> languages;
+};
+
+class LanguageListTest : public ::testing::TestWithParam<LanguageListCase> {};
+
+TEST_P(LanguageListTest, ListsTheLanguagesToTryInOrder) {
+    const LanguageListCase &c = GetParam();
+    EXPECT_EQ(PosixLanguages(c.language, c.lcAll, c.lcMessages, c.lang), c.languages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, LanguageListTest,
+    ::testing::Values(
+        LanguageListCase{"Unset", nullptr, nullptr, nullptr, "hu_HU.UTF-8", {"hu"}},
+        LanguageListCase{"EmptyIsUnset", "", nullptr, nullptr, "hu_HU.UTF-8", {"hu"}},
+        LanguageListCase{"OneEntry", "de", nullptr, nullptr, "hu_HU.UTF-8", {"de"}},
+        LanguageListCase{
+            "InOrder", "fr:de:hu", nullptr, nullptr, "hu_HU.UTF-8", {"fr", "de", "hu"}},
+        LanguageListCase{"AheadOfLcAll", "de", "hu_HU.UTF-8", nullptr, nullptr, {"de"}},
+        LanguageListCase{"AheadOfLcMessages", "de", nullptr, "hu_HU", "fr_FR", {"de"}},
+        LanguageListCase{
+            "FullLocaleNames", "de_AT.UTF-8:hu_HU@euro", nullptr, nullptr, "fr_FR", {"de", "hu"}},
+        LanguageListCase{"TheLocaleIsNotAdded", "de", nullptr, nullptr, "hu_HU", {"de"}},
+        LanguageListCase{"UpperCase", "DE:Hu", nullptr, nullptr, "fr_FR", {"de", "hu"}},
+        LanguageListCase{"Duplicates", "de:de_AT:de_CH", nullptr, nullptr, "fr_FR", {"de"}},
+        LanguageListCase{"EmptyEntries", "::de::hu:", nullptr, nullptr, "fr_FR", {"de", "hu"}},
+        LanguageListCase{
+            "InvalidEntriesSkipped", "../x:fil:h1:\xc3\xa9s:de", nullptr, nullptr, "fr_FR", {"de"}},
+        LanguageListCase{"CEntryEndsTheList", "de:C:hu", nullptr, nullptr, "fr_FR", {"de"}},
+        LanguageListCase{"PosixEntryEndsTheList", "POSIX:hu", nullptr, nullptr, "fr_FR", {}},
+        LanguageListCase{"IgnoredUnderC", "de", "C", nullptr, "hu_HU", {}},
+        LanguageListCase{"IgnoredUnderPosix", "de", nullptr, nullptr, "POSIX", {}},
+        LanguageListCase{"IgnoredUnderCUtf8", "de", "C.UTF-8", nullptr, nullptr, {}},
+        LanguageListCase{"IgnoredWithoutALocale", "de", nullptr, nullptr, nullptr, {}},
+        LanguageListCase{"IgnoredWithEmptyLocales", "de", "", "", "", {}},
+        LanguageListCase{"CLocaleButLcAllEmpty", "de", "", nullptr, "C", {}},
+        LanguageListCase{"LocaleWithoutTwoLetters", nullptr, nullptr, nullptr, "fil_PH", {}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 #ifndef _WIN32
