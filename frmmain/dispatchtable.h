@@ -174,7 +174,9 @@ constexpr bool RowsFitTheirCode() {
     if (DispatchTable.back().code)
         return false;
     for (const PageRow &row : DecodingPages) {
-        if (!row.code || row.resultLabel.empty())
+        // A row without code fails to compile at row.code->bands below; a
+        // test against null would not be constant under UBSan.
+        if (row.resultLabel.empty())
             return false;
         for (std::size_t band = 0; band < row.bands.size(); ++band)
             if (row.bands[band].box.empty() != (band >= row.code->bands.size()))
