@@ -8,6 +8,7 @@
 #include <QWidget>
 
 int main(int argc, char *argv[]) {
+    tavrix::bench::EndPhase("loading");
     QApplication application(argc, argv);
     QWidget window;
     window.setFixedSize(222, 395);
@@ -15,6 +16,7 @@ int main(int argc, char *argv[]) {
     label.setGeometry(16, 12, 172, 14);
     QApplication::setApplicationName(QStringLiteral("Baseline"));
     tavrix::bench::QuitAfterFirstFrame(&window);
+    tavrix::bench::EndPhase("window built");
     window.show();
     return QApplication::exec();
 }

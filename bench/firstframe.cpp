@@ -12,6 +12,7 @@
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
+#define CALLGRIND_DUMP_STATS_AT(name)
 #define CALLGRIND_STOP_INSTRUMENTATION
 #endif
 
@@ -91,6 +92,11 @@ long PeakRssKiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+void EndPhase(const char *phase) {
+    CALLGRIND_DUMP_STATS_AT(phase);
+    (void)phase;
 }
 
 void QuitAfterFirstFrame(QWidget *window) {

@@ -20,6 +20,10 @@ double MsSinceProcessStart();
 // Peak resident set size in KiB (getrusage, ru_maxrss).
 long PeakRssKiB();
 
+// Ends a phase of the start-up: under callgrind, the count since the last
+// mark goes into a file of its own, named for the phase.
+void EndPhase(const char *phase);
+
 // Once window has painted its first frame and the frame has been flushed to
 // the display, prints one line of figures and leaves the event loop.
 void QuitAfterFirstFrame(QWidget *window);

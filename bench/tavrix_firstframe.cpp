@@ -5,8 +5,10 @@
 #include "frmmain/tform1.h"
 
 int main(int argc, char *argv[]) {
+    tavrix::bench::EndPhase("loading");
     return tavrix::frmmain::RunProgram(argc, argv, [](tavrix::frmmain::TForm1 &form) {
         tavrix::bench::QuitAfterFirstFrame(&form);
+        tavrix::bench::EndPhase("window built");
         return std::optional<int>();
     });
 }

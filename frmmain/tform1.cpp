@@ -6,6 +6,7 @@
 #include "darkdesktop.h"
 #include "dispatchtable.h"
 #include "findcontrol.h"
+#include "meaningdelegate.h"
 #include "meanings.h"
 #include "pagenavigation.h"
 #include "pagewidgets.h"
@@ -166,6 +167,7 @@ TForm1::TForm1(QWidget *parent)
     InstallPageNavigation(ui->PageControl1);
     connect(this, &TForm1::decoded, new StaleLines(ui->PageControl1), &StaleLines::Decoded);
     new ResultLines(ui->PageControl1);
+    ShowMeaningsInLists(ui->PageControl1);
     access::Describe(this, ui->PageControl1);
 
     // Connected only now, so loading the form and creating it decode nothing.
