@@ -55,6 +55,14 @@ void ShowFitted(QLabel *label, const QString &text, QFont font) {
     label->setText(text);
 }
 
+// Makes a wrapping label's box the height of whole lines of its font, so that
+// its last line is never cut at the bottom edge, whatever the font: the first
+// line takes the font's height, each next one its line spacing.
+void HoldWholeLines(QLabel *label, int lines) {
+    const QFontMetrics metrics(label->font());
+    label->resize(label->width(), metrics.height() + (lines - 1) * metrics.lineSpacing());
+}
+
 // Names a band box for screen readers. Some platforms name a list by its
 // current item and take the name from its label instead, so the band
 // number beside it carries the name too.
@@ -222,6 +230,8 @@ void TForm1::Form1Create() {
     ShowFitted(ui->Label17, Text(Rs::Description), ui->Label17->font());
     ui->Label31->setText(Text(Rs::Licence));
     ShowMeanings(ui->PageControl1);
+    HoldWholeLines(ui->Label30, 2); // the copyright line, wrapped
+    HoldWholeLines(ui->Label31, 3); // the licence: text past the third line is cut
 }
 
 void TForm1::Decode() {
