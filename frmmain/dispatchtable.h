@@ -170,11 +170,14 @@ inline constexpr std::span<const PageRow, DispatchTable.size() - 1> DecodingPage
     DispatchTable.data(), DispatchTable.size() - 1};
 
 // Each decoding row names one box per band of its code, and nothing more.
+// (No test of a row's code against null: under the sanitizers GCC cannot
+// compare an object's address with null at compile time. A decoding row
+// without code fails here all the same, when its bands are read.)
 constexpr bool RowsFitTheirCode() {
-    if (DispatchTable.back().code)
+    if (DispatchTable.back().code != nullptr || !DispatchTable.back().resultLabel.empty())
         return false;
     for (const PageRow &row : DecodingPages) {
-        if (!row.code || row.resultLabel.empty())
+        if (row.resultLabel.empty())
             return false;
         for (std::size_t band = 0; band < row.bands.size(); ++band)
             if (row.bands[band].box.empty() != (band >= row.code->bands.size()))

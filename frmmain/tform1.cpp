@@ -6,6 +6,7 @@
 #include "darkdesktop.h"
 #include "dispatchtable.h"
 #include "findcontrol.h"
+#include "meaningdelegate.h"
 #include "meanings.h"
 #include "pagenavigation.h"
 #include "pagewidgets.h"
@@ -73,6 +74,14 @@ void ShowFitted(QLabel *label, const QString &text, QFont font) {
     if (label->font() != font)
         label->setFont(font);
     label->setText(text);
+}
+
+// Makes a wrapping label's box the height of whole lines of its font, so that
+// its last line is never cut at the bottom edge, whatever the font: the first
+// line takes the font's height, each next one its line spacing.
+void HoldWholeLines(QLabel *label, int lines) {
+    const QFontMetrics metrics(label->font());
+    label->resize(label->width(), metrics.height() + (lines - 1) * metrics.lineSpacing());
 }
 
 // Names a band box for screen readers. Some platforms name a list by its
@@ -187,6 +196,7 @@ TForm1::TForm1(QWidget *parent)
     InstallPageNavigation(ui->PageControl1);
     connect(this, &TForm1::decoded, new StaleLines(ui->PageControl1), &StaleLines::Decoded);
     new ResultLines(ui->PageControl1);
+    ShowMeaningsInLists(ui->PageControl1);
     access::Describe(this, ui->PageControl1);
 
     // Connected only now, so loading the form and creating it decode nothing.
@@ -241,6 +251,8 @@ void TForm1::Form1Create() {
     ShowFitted(ui->Label17, Text(Rs::Description), ui->Label17->font());
     ui->Label31->setText(Text(Rs::Licence));
     ShowMeanings(ui->PageControl1);
+    HoldWholeLines(ui->Label30, 2); // the copyright line, wrapped
+    HoldWholeLines(ui->Label31, 3); // the licence: text past the third line is cut
 }
 
 void TForm1::Decode() {

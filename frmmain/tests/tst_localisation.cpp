@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -17,8 +19,13 @@ using Texts = QMap<QString, QString>;
 // directory, which blocks whoever opens it to read until someone writes.
 constexpr auto PipeName = "tavrix-fifo";
 
+// Windows has no named pipes in the file system: an empty file stands there.
 bool MakePipe(const QString &path) {
+#ifdef Q_OS_WIN
+    return QFile(path).open(QIODevice::WriteOnly);
+#else
     return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+#endif
 }
 
 // An MO file of one text, "red", whose hash table of nearly 1 MiB names it
@@ -67,7 +74,7 @@ Texts RunInFolder(const QMap<QString, QString> &catalogues, const QString &lang,
                   const QString &language = {}) {
     QTemporaryDir folder;
     QTemporaryDir workingDirectory; // not the program's folder
-    const QString program = folder.filePath(QStringLiteral("tavrix"));
+    const QString program = folder.filePath(QStringLiteral("tavrix" TAVRIX_EXECUTABLE_SUFFIX));
     if (!QFile::copy(QStringLiteral(TAVRIX_WINDOW_TEXTS), program))
         qFatal("cannot copy the program");
     QDir(folder.path()).mkdir(QStringLiteral("message"));
@@ -88,7 +95,7 @@ Texts RunInFolder(const QMap<QString, QString> &catalogues, const QString &lang,
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(workingDirectory.path());
-    process.start(program, {});
+    process.start(program, {}, QIODevice::ReadOnly | QIODevice::Text); // Windows ends lines \r\n
     // Generous, even under the sanitizers: only a hang runs out of it.
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0) {

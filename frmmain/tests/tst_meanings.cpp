@@ -1,6 +1,9 @@
 // What the tabs, band boxes and list items say they mean.
 #include "windowdriver.h"
 
+#include "frmmain/meaningdelegate.h"
+
+#include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -12,6 +15,31 @@ QString ToolTipAt(QWidget *widget, QPoint point) {
     QHelpEvent event(QEvent::ToolTip, point, widget->mapToGlobal(point));
     QCoreApplication::sendEvent(widget, &event);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// The columns of a row that hold anything but the row's ground.
+QList<int> InkedColumns(const QImage &image, QRect row) {
+    const QColor ground = image.pixelColor(row.right() - 1, row.center().y());
+    QList<int> columns;
+    for (int x = row.left(); x <= row.right(); ++x)
+        for (int y = row.top() + 1; y < row.bottom(); ++y)
+            if (image.pixelColor(x, y) != ground) {
+                columns.append(x);
+                break;
+            }
+    return columns;
+}
+
+// The inked columns at the row's right end: from the last one leftwards
+// until a gap wider than any within a word.
+QList<int> RightmostWord(const QList<int> &columns) {
+    QList<int> word;
+    for (qsizetype i = columns.size() - 1; i >= 0; --i) {
+        if (!word.isEmpty() && word.last() - columns[i] > 6)
+            break;
+        word.append(columns[i]);
+    }
+    return word;
 }
 
 } // namespace
@@ -80,6 +108,111 @@ private slots:
         driver->turnTo(page);
         QComboBox *list = driver->box(qPrintable(box));
         QCOMPARE(ToolTipAt(list, list->rect().center()), tip);
+    }
+
+    void openListsShowEachItemsMeaning_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("meaning");
+        QTest::newRow("red in a digit band") << 1 << "ComboBox31" << 2 << "red"
+                                             << "2";
+        QTest::newRow("red in a multiplier band") << 1 << "ComboBox26" << 4 << "red"
+                                                  << "\u00d7100";
+        QTest::newRow("red in a tolerance band") << 1 << "ComboBox21" << 3 << "red"
+                                                 << "\u00b12%";
+        QTest::newRow("gold in R1's multiplier") << 0 << "ComboBox25" << 1 << "gold"
+                                                 << "\u00d70.1";
+        QTest::newRow("C4's pink voltage") << 7 << "ComboBox55" << 6 << "pink"
+                                           << "35 V";
+        QTest::newRow("C5's letter J") << 8 << "ComboBox20" << 4 << "J"
+                                       << "\u00b15%";
+        QTest::newRow("C5's third digit 3") << 8 << "ComboBox23" << 3 << "3"
+                                            << "\u00d71000";
+        QTest::newRow("D1's white suffix") << 9 << "ComboBox37" << 8 << "white"
+                                           << "J";
+        QTest::newRow("D1's no band suffix means none") << 9 << "ComboBox37" << 9 << "no band"
+                                                        << "";
+    }
+
+    void openListsShowEachItemsMeaning() {
+        QFETCH(int, page);
+        QFETCH(QString, box);
+        QFETCH(int, row);
+        QFETCH(QString, item);
+        QFETCH(QString, meaning);
+        driver->turnTo(page);
+        QComboBox *list = driver->box(qPrintable(box));
+        driver->choose(list, row == 0 ? 1 : 0); // the row looked at is not highlighted
+        const int selected = list->currentIndex();
+        const int count = list->count();
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, Qt::Key_F4); // opens the list, as Alt+Down does
+        QAbstractItemView *view = list->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        QVERIFY(view->isVisible());
+
+        auto *delegate = qobject_cast<tavrix::frmmain::MeaningDelegate *>(view->itemDelegate());
+        QVERIFY(delegate);
+        const QModelIndex index = list->model()->index(row, 0);
+        QCOMPARE(delegate->Meaning(index), meaning);
+        QCOMPARE(list->itemText(row), item); // the item's own text stays
+
+        // As drawn: the meaning at the row's right end, the width of its text,
+        // in a quieter colour than the item's.
+        const QImage image = view->viewport()->grab().toImage();
+        const QRect rect = view->visualRect(index).intersected(image.rect());
+
+        const QList<int> inked = InkedColumns(image, rect);
+        QVERIFY(!inked.isEmpty());
+        const QList<int> word = RightmostWord(inked);
+        const int wordWidth = word.first() - word.last() + 1;
+        const QFontMetrics metrics(view->font());
+        if (meaning.isEmpty()) {
+            QVERIFY2(word.first() < rect.left() + metrics.horizontalAdvance(item) + 40,
+                     "nothing drawn at the right");
+        } else {
+            QVERIFY2(std::abs(wordWidth - metrics.horizontalAdvance(meaning)) <= 3,
+                     qPrintable(QString::number(wordWidth)));
+            QVERIFY(word.first() > rect.right() - 12);
+            // Clear of the item's text, the meaning's widest stroke is lighter.
+            const QColor ground = image.pixelColor(rect.right() - 1, rect.center().y());
+            const auto strongest = [&](int from, int to) {
+                int best = 0;
+                for (int x = from; x <= to; ++x)
+                    for (int y = rect.top(); y <= rect.bottom(); ++y)
+                        best = std::max(best,
+                                        std::abs(qGray(image.pixel(x, y)) - qGray(ground.rgb())));
+                return best;
+            };
+            QVERIFY(strongest(word.last(), word.first()) <
+                    strongest(rect.left(), word.last() - 12));
+        }
+        QVERIFY(view->width() >= rect.width());
+
+        QTest::keyClick(view, Qt::Key_Escape);
+        QVERIFY(!view->isVisible());
+        QVERIFY(form->isVisible());
+        QCOMPARE(list->currentIndex(), selected);
+        QCOMPARE(list->count(), count);
+    }
+
+    void theLongestMeaningsFitBesideTheirItems() {
+        driver->turnTo(5); // C2: "±20% (≤10 pF: ±2%)" beside "black"
+        QComboBox *list = driver->box("ComboBox10");
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView *view = list->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        const QModelIndex black = list->model()->index(0, 0);
+        const QFontMetrics metrics(view->font());
+        const QRect rect = view->visualRect(black).intersected(view->viewport()->rect());
+
+        const int needed = list->iconSize().width() + metrics.horizontalAdvance("black") +
+                           metrics.horizontalAdvance("\u00b120% (\u226410 pF: \u00b12%)") + 12;
+        QVERIFY2(rect.width() >= needed, qPrintable(QString::number(rect.width())));
+        QTest::keyClick(view, Qt::Key_Escape);
     }
 
     void everyTabAndBandBoxHasATooltip() {

@@ -120,7 +120,11 @@ private slots:
         QCOMPARE(description->text(), "Colour code decoder");
         QVERIFY(name->font().bold());
         QVERIFY(description->font().bold());
-        QVERIFY(driver->text("Label30").startsWith("Copyright"));
+        // The copyright line wraps and shows whole, in whole lines.
+        auto *copyright = driver->find<QLabel>("Label30");
+        QVERIFY(copyright->text().startsWith("Copyright"));
+        QVERIFY(copyright->wordWrap());
+        QVERIFY(copyright->heightForWidth(copyright->width()) <= copyright->height());
         QCOMPARE(driver->text("Label37"), "E-mail:");
         QCOMPARE(driver->text("Label38"), "Web:");
         for (const char *address : {"Label32", "Label33"}) {
@@ -129,12 +133,16 @@ private slots:
             QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::blue));
             QVERIFY(!label->font().bold());
         }
-        // The licence line wraps at 170 pixels and shows three lines at most.
+        // The licence line wraps at 170 pixels and shows three whole lines at
+        // most: the first line takes the font's height, each next one its line
+        // spacing (smaller where the font's leading is negative).
         auto *licence = driver->find<QLabel>("Label31");
         QCOMPARE(licence->text(), "Free software under the MIT licence.");
         QVERIFY(licence->wordWrap());
         QCOMPARE(licence->width(), 170);
-        QVERIFY(licence->height() <= 3 * QFontMetrics(licence->font()).lineSpacing());
+        const QFontMetrics metrics(licence->font());
+        QVERIFY(licence->height() >= metrics.height() + 2 * metrics.lineSpacing());
+        QVERIFY(licence->height() < metrics.height() + 3 * metrics.lineSpacing());
         QVERIFY(licence->heightForWidth(170) > QFontMetrics(licence->font()).lineSpacing());
         // The icon, stretched to its box.
         auto *icon = driver->find<QLabel>("Image1");
