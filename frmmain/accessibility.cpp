@@ -1,6 +1,7 @@
 #include "accessibility.h"
 
 #include "dispatchtable.h"
+#include "picturetable.h"
 #include "resourcestrings.h"
 #include "tform1.h"
 
@@ -16,6 +17,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -29,29 +31,6 @@ QString Text(Rs id) {
 QLatin1StringView Name(std::string_view name) {
     return {name.data(), qsizetype(name.size())};
 }
-
-struct PictureName {
-    std::string_view box;
-    Rs name;
-};
-
-// What each picture shows.
-constexpr std::array<PictureName, 14> PictureNames{{
-    {"Image4", Rs::DrawingR1},
-    {"Image5", Rs::DrawingR2},
-    {"Image6", Rs::DrawingR3},
-    {"Image7", Rs::DrawingR4},
-    {"Image14", Rs::DrawingC1},
-    {"Image8", Rs::DrawingC2},
-    {"Image15", Rs::DrawingC3},
-    {"Image16", Rs::DrawingC4},
-    {"Image9", Rs::DrawingC5},
-    {"Image10", Rs::DrawingD1},
-    {"Image11", Rs::DrawingD2},
-    {"Image12", Rs::DrawingD3},
-    {"Image13", Rs::DrawingL},
-    {"Image1", Rs::ProgramIcon},
-}};
 
 struct CaptionLabel {
     std::string_view box;
@@ -67,9 +46,10 @@ constexpr std::array<CaptionLabel, 4> CaptionLabels{{
 }};
 
 bool IsPicture(const QObject *object) {
-    return std::any_of(PictureNames.begin(), PictureNames.end(), [object](const auto &picture) {
-        return object->objectName() == Name(picture.box);
-    });
+    return object->objectName() == Name(Icon.box) ||
+           std::any_of(Pictures.begin(), Pictures.end(), [object](const Picture &picture) {
+               return object->objectName() == Name(picture.box);
+           });
 }
 
 bool IsResultLabel(const QObject *object) {
@@ -552,12 +532,15 @@ void InstallInterfaces() {
 }
 
 void Describe(QWidget *window, QTabWidget *pageControl) {
-    for (const auto &[box, name] : PictureNames) {
-        auto *picture = window->findChild<QLabel *>(Name(box));
-        if (!picture)
-            qFatal("no picture %.*s", int(box.size()), box.data());
-        picture->setAccessibleName(Text(name));
-    }
+    auto name = [window](const Picture &picture) {
+        auto *box = window->findChild<QLabel *>(Name(picture.box));
+        if (!box)
+            qFatal("no picture %.*s", int(picture.box.size()), picture.box.data());
+        box->setAccessibleName(Text(picture.name));
+    };
+    for (const Picture &picture : Pictures)
+        name(picture);
+    name(Icon);
     for (int index = 0; index < pageControl->count(); ++index) {
         QWidget *page = pageControl->widget(index);
         page->setAccessibleName(pageControl->tabText(index));
