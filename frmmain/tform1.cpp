@@ -6,6 +6,8 @@
 #include "darkdesktop.h"
 #include "dispatchtable.h"
 #include "findcontrol.h"
+#include "findfield.h"
+#include "linedetails.h"
 #include "meaningdelegate.h"
 #include "meanings.h"
 #include "pagenavigation.h"
@@ -174,7 +176,10 @@ TForm1::TForm1(QWidget *parent)
     Form1Create();
     InstallPageNavigation(ui->PageControl1);
     connect(this, &TForm1::decoded, new StaleLines(ui->PageControl1), &StaleLines::Decoded);
-    new ResultLines(ui->PageControl1);
+    auto *resultLines = new ResultLines(ui->PageControl1);
+    connect(this, &TForm1::decoded, new LineDetails(ui->PageControl1, *resultLines),
+            &LineDetails::Decoded);
+    new FindField(ui->PageControl1, *resultLines, [this] { ui->Button1->click(); });
     ShowMeaningsInLists(ui->PageControl1);
     access::Describe(this, ui->PageControl1);
 
