@@ -315,6 +315,15 @@ private:
     QString content() const override { return static_cast<QLabel *>(widget())->text(); }
 };
 
+// The tab row's scroll arrows, left first, as Qt makes them.
+QList<QToolButton *> ScrollArrows(const QTabBar *bar) {
+    QList<QToolButton *> arrows;
+    for (auto *button : bar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+        if (button->arrowType() == Qt::LeftArrow || button->arrowType() == Qt::RightArrow)
+            arrows.append(button);
+    return arrows;
+}
+
 // One tab: Qt 6.4's tabs never say which one is selected.
 class PageTab final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
@@ -444,9 +453,7 @@ public:
 
 private:
     QTabBar *tabBar() const { return static_cast<QTabBar *>(widget()); }
-    QList<QToolButton *> arrows() const {
-        return tabBar()->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly);
-    }
+    QList<QToolButton *> arrows() const { return ScrollArrows(tabBar()); }
 
     mutable QHash<int, QAccessible::Id> tabIds;
 };
@@ -546,7 +553,7 @@ void Describe(QWidget *window, QTabWidget *pageControl) {
         page->setAccessibleName(pageControl->tabText(index));
         page->setAccessibleDescription(pageControl->tabToolTip(index));
     }
-    for (auto *arrow : pageControl->tabBar()->findChildren<QToolButton *>())
+    for (auto *arrow : ScrollArrows(pageControl->tabBar()))
         arrow->setAccessibleName(
             Text(arrow->arrowType() == Qt::LeftArrow ? Rs::ScrollLeft : Rs::ScrollRight));
     for (auto *box : window->findChildren<QComboBox *>()) {
