@@ -148,10 +148,10 @@ public:
     const PageInfo *Page(std::string_view caption, std::string &error) const {
         const PageInfo *page = codes::FindPage(caption);
         if (!page) {
-            std::vector<std::string> captions;
+            std::string captions;
             for (const PageInfo &known : codes::Pages)
-                captions.emplace_back(known.caption);
-            error = "no page " + Quoted(caption) + "; the pages are " + Joined(captions, " ");
+                captions.append(" ").append(known.caption);
+            error = "no page " + Quoted(caption) + "; the pages are" + captions;
         }
         return page;
     }
@@ -349,7 +349,7 @@ private:
     std::array<std::string, codes::ColourCount> names;
 };
 
-int Run(std::vector<std::string_view> args) {
+int Run(const std::vector<std::string_view> &args) {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
     DecodeCommand command(std::cout, std::cerr);

@@ -1,6 +1,7 @@
 #include "accessibility.h"
 
 #include "dispatchtable.h"
+#include "picturetable.h"
 #include "resourcestrings.h"
 #include "tform1.h"
 
@@ -16,6 +17,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -29,29 +31,6 @@ QString Text(Rs id) {
 QLatin1StringView Name(std::string_view name) {
     return {name.data(), qsizetype(name.size())};
 }
-
-struct PictureName {
-    std::string_view box;
-    Rs name;
-};
-
-// What each picture shows.
-constexpr std::array<PictureName, 14> PictureNames{{
-    {"Image4", Rs::DrawingR1},
-    {"Image5", Rs::DrawingR2},
-    {"Image6", Rs::DrawingR3},
-    {"Image7", Rs::DrawingR4},
-    {"Image14", Rs::DrawingC1},
-    {"Image8", Rs::DrawingC2},
-    {"Image15", Rs::DrawingC3},
-    {"Image16", Rs::DrawingC4},
-    {"Image9", Rs::DrawingC5},
-    {"Image10", Rs::DrawingD1},
-    {"Image11", Rs::DrawingD2},
-    {"Image12", Rs::DrawingD3},
-    {"Image13", Rs::DrawingL},
-    {"Image1", Rs::ProgramIcon},
-}};
 
 struct CaptionLabel {
     std::string_view box;
@@ -67,9 +46,10 @@ constexpr std::array<CaptionLabel, 4> CaptionLabels{{
 }};
 
 bool IsPicture(const QObject *object) {
-    return std::any_of(PictureNames.begin(), PictureNames.end(), [object](const auto &picture) {
-        return object->objectName() == Name(picture.box);
-    });
+    return object->objectName() == Name(Icon.box) ||
+           std::any_of(Pictures.begin(), Pictures.end(), [object](const Picture &picture) {
+               return object->objectName() == Name(picture.box);
+           });
 }
 
 bool IsResultLabel(const QObject *object) {
@@ -335,6 +315,15 @@ private:
     QString content() const override { return static_cast<QLabel *>(widget())->text(); }
 };
 
+// The tab row's scroll arrows, left first, as Qt makes them.
+QList<QToolButton *> ScrollArrows(const QTabBar *bar) {
+    QList<QToolButton *> arrows;
+    for (auto *button : bar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+        if (button->arrowType() == Qt::LeftArrow || button->arrowType() == Qt::RightArrow)
+            arrows.append(button);
+    return arrows;
+}
+
 // One tab: Qt 6.4's tabs never say which one is selected.
 class PageTab final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
@@ -464,9 +453,7 @@ public:
 
 private:
     QTabBar *tabBar() const { return static_cast<QTabBar *>(widget()); }
-    QList<QToolButton *> arrows() const {
-        return tabBar()->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly);
-    }
+    QList<QToolButton *> arrows() const { return ScrollArrows(tabBar()); }
 
     mutable QHash<int, QAccessible::Id> tabIds;
 };
@@ -552,18 +539,21 @@ void InstallInterfaces() {
 }
 
 void Describe(QWidget *window, QTabWidget *pageControl) {
-    for (const auto &[box, name] : PictureNames) {
-        auto *picture = window->findChild<QLabel *>(Name(box));
-        if (!picture)
-            qFatal("no picture %.*s", int(box.size()), box.data());
-        picture->setAccessibleName(Text(name));
-    }
+    auto name = [window](const Picture &picture) {
+        auto *box = window->findChild<QLabel *>(Name(picture.box));
+        if (!box)
+            qFatal("no picture %.*s", int(picture.box.size()), picture.box.data());
+        box->setAccessibleName(Text(picture.name));
+    };
+    for (const Picture &picture : Pictures)
+        name(picture);
+    name(Icon);
     for (int index = 0; index < pageControl->count(); ++index) {
         QWidget *page = pageControl->widget(index);
         page->setAccessibleName(pageControl->tabText(index));
         page->setAccessibleDescription(pageControl->tabToolTip(index));
     }
-    for (auto *arrow : pageControl->tabBar()->findChildren<QToolButton *>())
+    for (auto *arrow : ScrollArrows(pageControl->tabBar()))
         arrow->setAccessibleName(
             Text(arrow->arrowType() == Qt::LeftArrow ? Rs::ScrollLeft : Rs::ScrollRight));
     for (auto *box : window->findChildren<QComboBox *>()) {

@@ -74,6 +74,17 @@ constexpr std::array<Row, ResourceStringCount> Rows{{
      N_("Out of date: press OK or Enter to decode the new selection")},
     // TRANSLATORS: context menu of a result line.
     {Rs::Copy, "frmmain.copy", N_("Copy")},
+    {Rs::CopyWithDetails, "frmmain.copydetails", N_("Copy with details")},
+    {Rs::FindByValue, "frmmain.find", N_("Find by value…")},
+    // TRANSLATORS: the empty find field; the examples are typed as they are.
+    {Rs::FindPlaceholder, "frmmain.findhint", N_("Value, e.g. 4k7 5%")},
+    // TRANSLATORS: %1 is the number of the match shown, %2 how many there are.
+    {Rs::MatchOf, "frmmain.matchof", N_("Match %1 of %2")},
+    {Rs::NoMatch, "frmmain.nomatch", N_("No selection on this page gives this value")},
+    // TRANSLATORS: %1 says what is wrong with the typed value, in English.
+    {Rs::NotAValue, "frmmain.notvalue", N_("Not a value: %1")},
+    // TRANSLATORS: %1 lists the values next to the one searched for.
+    {Rs::Nearest, "frmmain.nearest", N_("Nearest: %1")},
     // TRANSLATORS: said with a tab: %1 is the page's position, %2 the number of pages.
     {Rs::PagePosition, "frmmain.position", N_("page %1 of %2")},
     // TRANSLATORS: what each page's picture shows, for screen readers.

@@ -13,10 +13,10 @@ StaleLines::StaleLines(QTabWidget *pageControl)
     : QObject(pageControl) {
     for (PageWidgets &widgets : FindPageWidgets(pageControl))
         pages.push_back({std::move(widgets), {}, false, {}});
-    for (std::size_t index = 0; index < pages.size(); ++index)
-        for (QComboBox *box : pages[index].widgets.boxes)
-            connect(box, &QComboBox::currentIndexChanged, this,
-                    [this, index] { Check(pages[index]); });
+    // The list of pages is complete: each page keeps its place.
+    for (Watched &page : pages)
+        for (QComboBox *box : page.widgets.boxes)
+            connect(box, &QComboBox::currentIndexChanged, this, [this, &page] { Check(page); });
 }
 
 void StaleLines::Decoded(int pageIndex) {

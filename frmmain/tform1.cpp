@@ -6,10 +6,13 @@
 #include "darkdesktop.h"
 #include "dispatchtable.h"
 #include "findcontrol.h"
+#include "findfield.h"
+#include "linedetails.h"
 #include "meaningdelegate.h"
 #include "meanings.h"
 #include "pagenavigation.h"
 #include "pagewidgets.h"
+#include "picturetable.h"
 #include "plaintext.h"
 #include "resources/pictures.h"
 #include "resourcestrings.h"
@@ -36,28 +39,6 @@
 namespace tavrix::frmmain {
 
 namespace {
-
-struct Picture {
-    std::string_view box;
-    const char *svg;
-};
-
-constexpr auto Pictures = std::to_array<Picture>({
-    {"Image4", ":/pictures/r1.svg"},
-    {"Image5", ":/pictures/r2.svg"},
-    {"Image6", ":/pictures/r3.svg"},
-    {"Image7", ":/pictures/r4.svg"},
-    {"Image14", ":/pictures/c1.svg"},
-    {"Image8", ":/pictures/c2.svg"},
-    {"Image15", ":/pictures/c3.svg"},
-    {"Image16", ":/pictures/c4.svg"},
-    {"Image9", ":/pictures/c5.svg"},
-    {"Image10", ":/pictures/d1.svg"},
-    {"Image11", ":/pictures/d2.svg"},
-    {"Image12", ":/pictures/d3.svg"},
-    {"Image13", ":/pictures/l.svg"},
-});
-static_assert(Pictures.size() == DecodingPages.size(), "a picture per decoding page");
 
 QString Text(Rs id) {
     return QString::fromStdString(ResourceText(id));
@@ -177,9 +158,9 @@ TForm1::TForm1(QWidget *parent)
     for (auto *arrow : ui->PageControl1->tabBar()->findChildren<QToolButton *>())
         arrow->setFocusPolicy(Qt::NoFocus);
     std::vector<QLabel *> pictureBoxes;
-    for (const auto &[box, svg] : Pictures) {
-        pictureBoxes.push_back(FindControl<QLabel>(this, box));
-        resources::ShowPicture(pictureBoxes.back(), QString::fromLatin1(svg));
+    for (const Picture &picture : Pictures) {
+        pictureBoxes.push_back(FindControl<QLabel>(this, picture.box));
+        resources::ShowPicture(pictureBoxes.back(), QString::fromLatin1(picture.svg));
     }
     resources::ShowIcon(ui->Image1);
     new DesktopPalette(this, std::move(pictureBoxes), {ui->Label32, ui->Label33});
@@ -195,7 +176,10 @@ TForm1::TForm1(QWidget *parent)
     Form1Create();
     InstallPageNavigation(ui->PageControl1);
     connect(this, &TForm1::decoded, new StaleLines(ui->PageControl1), &StaleLines::Decoded);
-    new ResultLines(ui->PageControl1);
+    auto *resultLines = new ResultLines(ui->PageControl1);
+    connect(this, &TForm1::decoded, new LineDetails(ui->PageControl1, *resultLines),
+            &LineDetails::Decoded);
+    new FindField(ui->PageControl1, *resultLines, [this] { ui->Button1->click(); });
     ShowMeaningsInLists(ui->PageControl1);
     access::Describe(this, ui->PageControl1);
 

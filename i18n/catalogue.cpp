@@ -152,7 +152,11 @@ std::string_view Catalogue::Lookup(std::string_view msgid) const {
 }
 
 std::string Catalogue::Translation(std::string_view msgid) const {
-    std::optional<std::string> text = ToUtf8(Lookup(msgid), charset_);
+    // Converting never shortens a text: a long one is dropped unread.
+    const std::string_view stored = Lookup(msgid);
+    if (stored.size() > kMaxTranslationBytes)
+        return {};
+    std::optional<std::string> text = ToUtf8(stored, charset_);
     if (!text || text->size() > kMaxTranslationBytes)
         return {};
     return std::move(*text);

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <map>
 #include <ostream>
-#include <set>
 
 namespace tavrix::codes::test {
 namespace {
@@ -31,8 +30,9 @@ std::string ValueText(const std::string &line) {
 }
 
 // Every combination of every page: find by the value its line shows lists
-// the combination itself, and every selection it lists shows that value.
-TEST(FindEveryCombination, ListsItselfAndOnlyItsValue) {
+// exactly the combinations whose lines show that value, the combination
+// itself among them, in list order.
+TEST(FindEveryCombination, ListsExactlyTheSelectionsOfItsValue) {
     std::size_t combinations = 0;
     for (const PageInfo &page : Pages) {
         std::vector<std::size_t> sizes;
@@ -41,29 +41,32 @@ TEST(FindEveryCombination, ListsItselfAndOnlyItsValue) {
             sizes.push_back(ItemCount(page, band));
             total *= sizes.back();
         }
-        std::set<std::string> checked;
-        Selection selection(sizes.size());
-        for (std::size_t number = 0; number < total; ++number) {
-            std::size_t rest = number;
+        const auto selectionOf = [&](std::size_t number) {
+            Selection selection(sizes.size());
             for (std::size_t band = sizes.size(); band-- > 0;) {
-                selection[band] = int(rest % sizes[band]);
-                rest /= sizes[band];
+                selection[band] = int(number % sizes[band]);
+                number /= sizes[band];
             }
-            const std::string line = DecodeLine(page, selection);
-            const std::string value = page.family == Family::Diode ? line : ValueText(line);
+            return selection;
+        };
+        const auto numberOf = [&](const Selection &selection) {
+            std::size_t number = 0;
+            for (std::size_t band = 0; band < sizes.size(); ++band)
+                number = number * sizes[band] + std::size_t(selection[band]);
+            return number;
+        };
+        std::map<std::string, std::vector<std::size_t>> byValue;
+        for (std::size_t number = 0; number < total; ++number, ++combinations) {
+            const std::string line = DecodeLine(page, selectionOf(number));
+            byValue[page.family == Family::Diode ? line : ValueText(line)].push_back(number);
+        }
+        for (const auto &[value, expected] : byValue) {
             const ParsedQuery parsed = ParseQuery(page, value, "");
-            ASSERT_TRUE(parsed.query) << page.caption << " " << line << ": " << parsed.error;
-            const std::vector<Selection> found = Find(page, *parsed.query);
-            ASSERT_TRUE(std::ranges::binary_search(found, selection))
-                << page.caption << " " << line;
-            if (checked.insert(value).second)
-                for (const Selection &other : found) {
-                    const std::string otherLine = DecodeLine(page, other);
-                    ASSERT_EQ(page.family == Family::Diode ? otherLine : ValueText(otherLine),
-                              value)
-                        << page.caption;
-                }
-            ++combinations;
+            ASSERT_TRUE(parsed.query) << page.caption << " " << value << ": " << parsed.error;
+            std::vector<std::size_t> found;
+            for (const Selection &selection : Find(page, *parsed.query))
+                found.push_back(numberOf(selection));
+            ASSERT_EQ(found, expected) << page.caption << " " << value;
         }
     }
     EXPECT_EQ(combinations, 823'600u);

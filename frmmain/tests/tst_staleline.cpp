@@ -72,7 +72,7 @@ private slots:
         const QString line = label->text();
         QCOMPARE(line, "  0.10 ohm +/- 10%");
         QCOMPARE(TextColour(label), Current());
-        QCOMPARE(Description(label), "");
+        QVERIFY(Description(label).startsWith(line + "\nrange: ")); // its details
 
         driver->choose(driver->box("ComboBox31"), 4);
         QCOMPARE(label->text(), line); // the text never changes
@@ -100,7 +100,8 @@ private slots:
         QCOMPARE(label->text(), expected);
         QCOMPARE(TextColour(label), Current());
         QCOMPARE(InkOf(label), Current());
-        QCOMPARE(Description(label), "");
+        QVERIFY(Description(label) != OutOfDate);
+        QVERIFY(Description(label).startsWith(expected + "\nrange: "));
     }
 
     void onlyThePageWhoseBandsChangedIsMarked() {

@@ -1,0 +1,161 @@
+#include "findfield.h"
+
+#include "plaintext.h"
+#include "resultline.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace tavrix::frmmain {
+namespace {
+
+QString Text(Rs id) {
+    return QString::fromStdString(ResourceText(id));
+}
+
+// Over the page's picture, below its bands: the bands and the line stay
+// in sight while the field is open.
+const QRect FieldPlace(8, 234, 180, 72);
+
+} // namespace
+
+FindField::FindField(QTabWidget *pageControl, ResultLines &lines, std::function<void()> pressOk)
+    : QObject(&lines)
+    , pageControl(pageControl)
+    , pages(FindPageWidgets(pageControl))
+    , pressOk(std::move(pressOk))
+    , panel(new QWidget(pageControl))
+    , edit(new QLineEdit(panel))
+    , status(new QLabel(panel)) {
+    panel->setObjectName(QStringLiteral("FindField"));
+    panel->setAutoFillBackground(true);
+    panel->setAccessibleName(WithoutShortcut(Text(Rs::FindByValue)));
+    panel->hide();
+    edit->setObjectName(QStringLiteral("FindEdit"));
+    edit->setPlaceholderText(Text(Rs::FindPlaceholder));
+    edit->setAccessibleName(WithoutShortcut(Text(Rs::FindByValue)));
+    edit->installEventFilter(this);
+    status->setObjectName(QStringLiteral("FindStatus"));
+    status->setTextFormat(Qt::PlainText);
+    status->setWordWrap(true);
+    status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(2);
+    layout->addWidget(edit);
+    layout->addWidget(status, 1);
+    connect(edit, &QLineEdit::textEdited, status, &QLabel::clear);
+
+    auto *find = new QShortcut(QKeySequence::Find, pageControl->window());
+    find->setContext(Qt::WindowShortcut);
+    connect(find, &QShortcut::activated, this, &FindField::Open);
+    connect(pageControl, &QTabWidget::currentChanged, this, &FindField::Close);
+    lines.AddMenuEntries([this](QMenu &menu, int) {
+        QAction *open =
+            menu.addAction(WithoutShortcut(Text(Rs::FindByValue)), this, &FindField::Open);
+        open->setShortcut(QKeySequence::Find);
+        open->setShortcutContext(Qt::WidgetShortcut); // shown only: the window's key opens
+    });
+}
+
+void FindField::Open() {
+    const int current = pageControl->currentIndex();
+    if (current < 0 || std::size_t(current) >= pages.size() ||
+        pages[std::size_t(current)].boxes.empty())
+        return;
+    if (page != current) {
+        if (!panel->isVisible())
+            focusBefore = QApplication::focusWidget();
+        page = current;
+        panel->setParent(pageControl->widget(current));
+        panel->setGeometry(FieldPlace);
+        status->clear();
+        searched.clear();
+        matches.clear();
+    }
+    panel->show();
+    panel->raise();
+    edit->setFocus(Qt::ShortcutFocusReason);
+    edit->selectAll();
+}
+
+void FindField::Close() {
+    if (!panel->isVisible())
+        return;
+    const bool hadFocus = panel->isAncestorOf(QApplication::focusWidget());
+    panel->hide();
+    page = -1;
+    if (hadFocus && focusBefore && focusBefore->isVisible())
+        focusBefore->setFocus(Qt::OtherFocusReason);
+    else if (hadFocus)
+        pageControl->window()->setFocus(Qt::OtherFocusReason);
+}
+
+// The field keeps Enter and Escape: they must reach neither OK nor Close.
+bool FindField::eventFilter(QObject *watched, QEvent *event) {
+    if (watched != edit || event->type() != QEvent::KeyPress)
+        return false;
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Search();
+        return true;
+    case Qt::Key_Escape:
+        Close();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FindField::Search() {
+    if (page < 0)
+        return;
+    const QString text = edit->text().simplified();
+    if (text == searched && !matches.empty()) {
+        Show((shown + 1) % matches.size());
+        return;
+    }
+    searched.clear();
+    matches.clear();
+    const codes::PageInfo &info = codes::Pages[std::size_t(page)];
+    const codes::ParsedQuery parsed = codes::ParseQuery(info, text.toStdString());
+    if (!parsed.query) {
+        status->setText(Text(Rs::NotAValue).arg(QString::fromStdString(parsed.error)));
+        return;
+    }
+    searched = text;
+    matches = codes::Find(info, *parsed.query);
+    if (matches.empty()) {
+        QString noMatch = Text(Rs::NoMatch);
+        QStringList nearest;
+        for (const std::string &value : codes::NearestValues(info, *parsed.query))
+            nearest.append(QString::fromStdString(value));
+        if (!nearest.isEmpty())
+            noMatch +=
+                QLatin1Char('\n') + Text(Rs::Nearest).arg(nearest.join(QStringLiteral(", ")));
+        status->setText(noMatch);
+        return;
+    }
+    Show(0);
+}
+
+void FindField::Show(std::size_t match) {
+    shown = match;
+    const PageWidgets &widgets = pages[std::size_t(page)];
+    const codes::Selection &selection = matches[match];
+    for (std::size_t band = 0; band < widgets.boxes.size() && band < selection.size(); ++band)
+        widgets.boxes[band]->setCurrentIndex(selection[band]);
+    pressOk();
+    status->setText(
+        Text(Rs::MatchOf).arg(QString::number(match + 1), QString::number(matches.size())));
+}
+
+} // namespace tavrix::frmmain

@@ -1,0 +1,61 @@
+#include "linedetails.h"
+
+#include "codes/lookup.h"
+#include "colournames.h"
+#include "plaintext.h"
+#include "resultline.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+
+namespace tavrix::frmmain {
+namespace {
+
+// The core's pages and the window's are the same, in the same order.
+constexpr bool SamePages() {
+    for (std::size_t i = 0; i < codes::Pages.size(); ++i)
+        if (codes::Pages[i].caption != DispatchTable[i].tabCaption ||
+            codes::Pages[i].code != DispatchTable[i].code)
+            return false;
+    return true;
+}
+static_assert(SamePages(), "the core's pages in page-index order");
+
+} // namespace
+
+LineDetails::LineDetails(QTabWidget *pageControl, ResultLines &lines)
+    : QObject(&lines)
+    , pages(FindPageWidgets(pageControl))
+    , texts(pages.size()) {
+    lines.AddMenuEntries([this](QMenu &menu, int pageIndex) {
+        QAction *copy = menu.addAction(
+            WithoutShortcut(QString::fromStdString(ResourceText(Rs::CopyWithDetails))), this,
+            [this, pageIndex] { QApplication::clipboard()->setText(Text(pageIndex)); });
+        copy->setEnabled(!Text(pageIndex).isEmpty());
+    });
+}
+
+void LineDetails::Decoded(int pageIndex) {
+    if (pageIndex < 0 || std::size_t(pageIndex) >= codes::Pages.size())
+        return;
+    const std::size_t index = std::size_t(pageIndex);
+    const codes::PageInfo &page = codes::Pages[index];
+    const std::vector<int> selection = Selections(pages[index]);
+    const codes::Details details = codes::Describe(page, selection);
+    const auto names = ColourNameTexts();
+    QStringList text{pages[index].resultLabel->text()};
+    for (const std::string &line : codes::DetailLines(page, details, names))
+        text.append(QString::fromStdString(line));
+    texts[index] = text.join(QLatin1Char('\n'));
+    pages[index].resultLabel->setToolTip(texts[index]);
+}
+
+QString LineDetails::Text(int pageIndex) const {
+    if (pageIndex < 0 || std::size_t(pageIndex) >= texts.size())
+        return {};
+    return texts[std::size_t(pageIndex)];
+}
+
+} // namespace tavrix::frmmain
