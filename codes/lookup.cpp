@@ -1,6 +1,5 @@
 #include "lookup.h"
 
-#include "bandlists.h"
 #include "eseries.h"
 
 #include <algorithm>
@@ -532,16 +531,12 @@ constexpr std::array<ChartNote, 2> ChartNotes{{
     {&C5Page, 2, 9, "the third digit 9 is read as x10^9 here; most charts read it as x0.1"},
 }};
 
-Decimal Scaled(std::int64_t units, int scale, std::int64_t factorNumerator, int factorScale) {
-    return {units * factorNumerator, scale + factorScale};
-}
-
 void Range(Details &details, const LineReading &reading) {
     const Tolerance &tolerance = reading.tolerance;
     constexpr std::int64_t Whole = 100'000; // 100 % in thousandths of a per cent
     if (tolerance.kind == Tolerance::Kind::Percent) {
-        details.lineMin = Scaled(reading.hundredths, 2, Whole - tolerance.minus, 5);
-        details.lineMax = Scaled(reading.hundredths, 2, Whole + tolerance.plus, 5);
+        details.lineMin = Decimal{reading.hundredths * (Whole - tolerance.minus), 2 + 5};
+        details.lineMax = Decimal{reading.hundredths * (Whole + tolerance.plus), 2 + 5};
     } else if (tolerance.kind == Tolerance::Kind::Picofarad) {
         // Thousandths of a picofarad, in the line's unit.
         const int scale = 3 + reading.exponent;
@@ -556,7 +551,6 @@ void Range(Details &details, const LineReading &reading) {
 }
 
 void Reverse(Details &details, const PageInfo &page, BandSelection selection) {
-    details.reversible = true;
     const std::span<const BandList> bands = page.code->bands;
     Selection reversed(bands.size());
     for (std::size_t band = 0; band < bands.size(); ++band) {
@@ -790,7 +784,6 @@ Details Describe(const PageInfo &page, BandSelection selection) {
         if (const auto reading = ReadLine(page, details.line)) {
             details.numeric = true;
             details.unit = reading->unit;
-            details.lineValue = Decimal{reading->hundredths, 2};
             details.value = Decimal{reading->hundredths, 2 - reading->exponent};
             details.tolerance = reading->tolerance;
             Range(details, *reading);

@@ -93,7 +93,7 @@ struct Tolerance {
 // "5%", "0.25pF", "-20% +80%", "-%"; "" for None.
 std::string ToText(const Tolerance &tolerance);
 
-// What a find looks for: a value in the page's base unit in hundredths (or
+// What a find looks for: a value in hundredths of the page's base unit (or
 // a diode's type number), and a tolerance when one was given.
 struct Query {
     std::int64_t value = 0;
@@ -140,14 +140,12 @@ struct Details {
     Decimal value;         // in the base unit
     std::string_view unit; // the line's unit, "kohm"
     std::string_view baseUnit;
-    Decimal lineValue; // in the line's unit
     Tolerance tolerance;
     std::optional<Decimal> min, max;         // in the base unit, with a tolerance
     std::optional<Decimal> lineMin, lineMax; // the same in the line's unit
     std::vector<std::string_view> series;    // "E6"... the value belongs to
     bool seriesApply = false;                // resistors, capacitors, inductor
-    bool reversible = false;                 // R1 to R4: a reading from the other end
-    std::optional<Selection> reversed;       // its selection, when it can be read
+    std::optional<Selection> reversed;       // R1 to R4 read from the other end
     std::string reversedLine;
     std::optional<Unreadable> unreadable; // why not, otherwise
     std::vector<std::string> notes;       // where the rule differs from usual charts
@@ -164,8 +162,8 @@ std::string UnreadableText(const Unreadable &why, ColourNameTable names);
 std::vector<std::string> DetailLines(const PageInfo &page, const Details &details,
                                      ColourNameTable names);
 
-// The E-series a value of that many hundredths belongs to, from the
-// published tables: "E6" to "E192", smallest first.
+// The E-series whose published tables hold the value's significant digits:
+// "E6" to "E192", smallest first; none for zero.
 std::vector<std::string_view> SeriesOf(Decimal value);
 
 } // namespace tavrix::codes
