@@ -26,10 +26,11 @@ const QRect FieldPlace(8, 234, 180, 72);
 
 } // namespace
 
-FindField::FindField(QTabWidget *pageControl, ResultLines &lines, std::function<void()> pressOk)
+FindField::FindField(QTabWidget *pageControl, std::vector<PageWidgets> widgets, ResultLines &lines,
+                     std::function<void()> pressOk)
     : QObject(&lines)
     , pageControl(pageControl)
-    , pages(FindPageWidgets(pageControl))
+    , pages(std::move(widgets))
     , pressOk(std::move(pressOk))
     , panel(new QWidget(pageControl))
     , edit(new QLineEdit(panel))

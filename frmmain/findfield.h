@@ -26,7 +26,8 @@ class FindField final : public QObject {
 
 public:
     // pressOk decodes the page as the OK button does. Owned by lines.
-    FindField(QTabWidget *pageControl, ResultLines &lines, std::function<void()> pressOk);
+    FindField(QTabWidget *pageControl, std::vector<PageWidgets> widgets, ResultLines &lines,
+              std::function<void()> pressOk);
 
     // On the page in front, if it decodes; the field takes the focus.
     void Open();

@@ -25,9 +25,9 @@ static_assert(SamePages(), "the core's pages in page-index order");
 
 } // namespace
 
-LineDetails::LineDetails(QTabWidget *pageControl, ResultLines &lines)
+LineDetails::LineDetails(std::vector<PageWidgets> widgets, ResultLines &lines)
     : QObject(&lines)
-    , pages(FindPageWidgets(pageControl))
+    , pages(std::move(widgets))
     , texts(pages.size()) {
     lines.AddMenuEntries([this](QMenu &menu, int pageIndex) {
         QAction *copy = menu.addAction(

@@ -18,7 +18,7 @@ class LineDetails final : public QObject {
 
 public:
     // Adds "Copy with details" to the result labels' menus; owned by lines.
-    LineDetails(QTabWidget *pageControl, ResultLines &lines);
+    LineDetails(std::vector<PageWidgets> widgets, ResultLines &lines);
 
     // The page's line has been decoded from its current selections.
     void Decoded(int pageIndex);

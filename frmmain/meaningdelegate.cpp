@@ -117,8 +117,8 @@ int MeaningDelegate::MeaningWidth(const QFont &font, const QModelIndex &index) c
     return meaning.isEmpty() ? 0 : Gap + QFontMetrics(font).horizontalAdvance(meaning) + Margin;
 }
 
-void ShowMeaningsInLists(QTabWidget *pageControl) {
-    for (const PageWidgets &page : FindPageWidgets(pageControl))
+void ShowMeaningsInLists(const std::vector<PageWidgets> &pages) {
+    for (const PageWidgets &page : pages)
         for (std::size_t band = 0; band < page.boxes.size(); ++band)
             new Installer(page.boxes[band], page.row->code->bands[band]);
 }

@@ -9,9 +9,11 @@
 #include <QAbstractItemDelegate>
 #include <QPointer>
 
-class QTabWidget;
+#include <vector>
 
 namespace tavrix::frmmain {
+
+struct PageWidgets;
 
 class MeaningDelegate final : public QAbstractItemDelegate {
     Q_OBJECT
@@ -37,6 +39,6 @@ private:
 
 // Gives every band box its meanings, each when its list is first opened,
 // so that no list is built before it is needed.
-void ShowMeaningsInLists(QTabWidget *pageControl);
+void ShowMeaningsInLists(const std::vector<PageWidgets> &pages);
 
 } // namespace tavrix::frmmain

@@ -29,8 +29,7 @@ QString BandName(const PageRow &row, std::size_t band) {
     return Text(Rs::NumberedBandName).arg(QString::number(band + 1), meaning);
 }
 
-void ShowMeanings(QTabWidget *pageControl) {
-    const std::vector<PageWidgets> pages = FindPageWidgets(pageControl);
+void ShowMeanings(QTabWidget *pageControl, const std::vector<PageWidgets> &pages) {
     for (std::size_t index = 0; index < pages.size(); ++index) {
         pageControl->setTabToolTip(int(index), PageMeaning(int(index)));
         for (std::size_t band = 0; band < pages[index].boxes.size(); ++band)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <vector>
 
 class QTabWidget;
 
@@ -25,7 +26,9 @@ QString PageMeaning(int pageIndex);
 // A band box's name: "Band 2: second digit", or on C5 only the meaning.
 QString BandName(const PageRow &row, std::size_t band);
 
+struct PageWidgets;
+
 // Gives every tab and every band box of the window its meaning as tooltip.
-void ShowMeanings(QTabWidget *pageControl);
+void ShowMeanings(QTabWidget *pageControl, const std::vector<PageWidgets> &pages);
 
 } // namespace tavrix::frmmain

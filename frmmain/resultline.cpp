@@ -20,10 +20,10 @@ QString Text(Rs id) {
 
 } // namespace
 
-ResultLines::ResultLines(QTabWidget *pageControl)
+ResultLines::ResultLines(QTabWidget *pageControl, std::vector<PageWidgets> widgets)
     : QObject(pageControl)
     , pageControl(pageControl)
-    , pages(FindPageWidgets(pageControl)) {
+    , pages(std::move(widgets)) {
     auto *copy = new QShortcut(QKeySequence::Copy, pageControl->window());
     copy->setContext(Qt::WindowShortcut);
     connect(copy, &QShortcut::activated, this, &ResultLines::Copy);

@@ -18,7 +18,7 @@ class ResultLines final : public QObject {
 
 public:
     // Adds the key and the menus to the page control's window; owned by it.
-    explicit ResultLines(QTabWidget *pageControl);
+    ResultLines(QTabWidget *pageControl, std::vector<PageWidgets> widgets);
 
     // The line of the page in front, leading blanks and all; empty on About.
     QString CurrentLine() const;

@@ -9,10 +9,10 @@
 
 namespace tavrix::frmmain {
 
-StaleLines::StaleLines(QTabWidget *pageControl)
+StaleLines::StaleLines(QTabWidget *pageControl, const std::vector<PageWidgets> &widgets)
     : QObject(pageControl) {
-    for (PageWidgets &widgets : FindPageWidgets(pageControl))
-        pages.push_back({std::move(widgets), {}, false, {}});
+    for (const PageWidgets &page : widgets)
+        pages.push_back({page, {}, false, {}});
     // The list of pages is complete: each page keeps its place.
     for (Watched &page : pages)
         for (QComboBox *box : page.widgets.boxes)

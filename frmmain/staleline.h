@@ -14,7 +14,7 @@ class StaleLines final : public QObject {
 
 public:
     // Watches every decoding page of the page control; owned by it.
-    explicit StaleLines(QTabWidget *pageControl);
+    StaleLines(QTabWidget *pageControl, const std::vector<PageWidgets> &widgets);
 
     // The page's line now shows its current selections.
     void Decoded(int pageIndex);

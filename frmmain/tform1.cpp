@@ -175,12 +175,11 @@ TForm1::TForm1(QWidget *parent)
 
     Form1Create();
     InstallPageNavigation(ui->PageControl1);
-    connect(this, &TForm1::decoded, new StaleLines(ui->PageControl1), &StaleLines::Decoded);
-    auto *resultLines = new ResultLines(ui->PageControl1);
-    connect(this, &TForm1::decoded, new LineDetails(ui->PageControl1, *resultLines),
-            &LineDetails::Decoded);
-    new FindField(ui->PageControl1, *resultLines, [this] { ui->Button1->click(); });
-    ShowMeaningsInLists(ui->PageControl1);
+    connect(this, &TForm1::decoded, new StaleLines(ui->PageControl1, pages), &StaleLines::Decoded);
+    auto *resultLines = new ResultLines(ui->PageControl1, pages);
+    connect(this, &TForm1::decoded, new LineDetails(pages, *resultLines), &LineDetails::Decoded);
+    new FindField(ui->PageControl1, pages, *resultLines, [this] { ui->Button1->click(); });
+    ShowMeaningsInLists(pages);
     access::Describe(this, ui->PageControl1);
 
     // Connected only now, so loading the form and creating it decode nothing.
@@ -234,7 +233,7 @@ void TForm1::Form1Create() {
                                  WithoutShortcut(Text(Rs::About)));
     ShowFitted(ui->Label17, Text(Rs::Description), ui->Label17->font());
     ui->Label31->setText(Text(Rs::Licence));
-    ShowMeanings(ui->PageControl1);
+    ShowMeanings(ui->PageControl1, pages);
     HoldWholeLines(ui->Label30, 2); // the copyright line, wrapped
     HoldWholeLines(ui->Label31, 3); // the licence: text past the third line is cut
 }
