@@ -36,7 +36,8 @@ void Report() {
     // A round trip to the display server: the frame has arrived there too.
     QGuiApplication::sync();
     const std::int64_t now = MonotonicNs();
-    // Under callgrind, counting stops at the first frame.
+    // Under callgrind, the last phase ends here, and with it the count.
+    EndPhase("first frame");
     CALLGRIND_STOP_INSTRUMENTATION;
     std::printf("first_frame_ns=%lld since_start_ms=%.1f peak_rss_kib=%ld\n", (long long)now,
                 MsSinceProcessStart(), PeakRssKiB());
