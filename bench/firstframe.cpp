@@ -16,6 +16,7 @@
 #define CALLGRIND_STOP_INSTRUMENTATION
 #endif
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -39,8 +40,11 @@ void Report() {
     // Under callgrind, the last phase ends here, and with it the count.
     EndPhase("first frame");
     CALLGRIND_STOP_INSTRUMENTATION;
-    std::printf("first_frame_ns=%lld since_start_ms=%.1f peak_rss_kib=%ld\n", (long long)now,
-                MsSinceProcessStart(), PeakRssKiB());
+    // Tenths by hand: QApplication has set the user's locale, whose decimal
+    // separator may be a comma that the driver would not read.
+    const long long tenths = std::llround(MsSinceProcessStart() * 10);
+    std::printf("first_frame_ns=%lld since_start_ms=%lld.%lld peak_rss_kib=%ld\n", (long long)now,
+                tenths / 10, tenths % 10, PeakRssKiB());
     std::fflush(stdout);
 }
 
