@@ -3,6 +3,7 @@
 #include "plaintext.h"
 #include "resultline.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -52,7 +53,7 @@ FindField::FindField(QTabWidget *pageControl, std::vector<PageWidgets> widgets, 
     layout->setSpacing(2);
     layout->addWidget(edit);
     layout->addWidget(status, 1);
-    connect(edit, &QLineEdit::textEdited, status, &QLabel::clear);
+    connect(edit, &QLineEdit::textEdited, this, [this] { Say({}); });
 
     auto *find = new QShortcut(QKeySequence::Find, pageControl->window());
     find->setContext(Qt::WindowShortcut);
@@ -77,7 +78,7 @@ void FindField::Open() {
         page = current;
         panel->setParent(pageControl->widget(current));
         panel->setGeometry(FieldPlace);
-        status->clear();
+        Say({});
         searched.clear();
         matches.clear();
     }
@@ -129,7 +130,7 @@ void FindField::Search() {
     const codes::PageInfo &info = codes::Pages[std::size_t(page)];
     const codes::ParsedQuery parsed = codes::ParseQuery(info, text.toStdString());
     if (!parsed.query) {
-        status->setText(Text(Rs::NotAValue).arg(QString::fromStdString(parsed.error)));
+        Say(Text(Rs::NotAValue).arg(QString::fromStdString(parsed.error)));
         return;
     }
     searched = text;
@@ -142,10 +143,19 @@ void FindField::Search() {
         if (!nearest.isEmpty())
             noMatch +=
                 QLatin1Char('\n') + Text(Rs::Nearest).arg(nearest.join(QStringLiteral(", ")));
-        status->setText(noMatch);
+        Say(noMatch);
         return;
     }
     Show(0);
+}
+
+// Shown under the field and given to screen readers as the field's
+// description, which they read while the field has the focus.
+void FindField::Say(const QString &text) {
+    status->setText(text);
+    edit->setAccessibleDescription(text);
+    QAccessibleEvent event(edit, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void FindField::Show(std::size_t match) {
@@ -155,8 +165,7 @@ void FindField::Show(std::size_t match) {
     for (std::size_t band = 0; band < widgets.boxes.size() && band < selection.size(); ++band)
         widgets.boxes[band]->setCurrentIndex(selection[band]);
     pressOk();
-    status->setText(
-        Text(Rs::MatchOf).arg(QString::number(match + 1), QString::number(matches.size())));
+    Say(Text(Rs::MatchOf).arg(QString::number(match + 1), QString::number(matches.size())));
 }
 
 } // namespace tavrix::frmmain

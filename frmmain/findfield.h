@@ -37,6 +37,7 @@ public:
 
 private:
     void Search();
+    void Say(const QString &text);
     void Show(std::size_t match);
 
     QTabWidget *pageControl;

@@ -23,9 +23,7 @@ void Turn(QTabWidget *pageControl, int step) {
 
 // Each entry is the tab caption and what the page decodes; the current page
 // is checked. The first nine carry their Alt+digit keys.
-QMenu *MakePageMenu(QTabWidget *pageControl, QWidget *parent) {
-    auto *menu = new QMenu(parent);
-    menu->setObjectName(QStringLiteral("PageMenu"));
+void FillPageMenu(QMenu *menu, QTabWidget *pageControl) {
     auto *group = new QActionGroup(menu);
     for (int index = 0; index < pageControl->count(); ++index) {
         QAction *action = menu->addAction(
@@ -41,7 +39,15 @@ QMenu *MakePageMenu(QTabWidget *pageControl, QWidget *parent) {
         QObject::connect(action, &QAction::triggered, pageControl,
                          [pageControl, index] { pageControl->setCurrentIndex(index); });
     }
+}
+
+// Filled when first opened: its entries cost nothing at start-up.
+QMenu *MakePageMenu(QTabWidget *pageControl, QWidget *parent) {
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("PageMenu"));
     QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, pageControl] {
+        if (menu->isEmpty())
+            FillPageMenu(menu, pageControl);
         const auto actions = menu->actions();
         const int current = pageControl->currentIndex();
         if (current >= 0 && current < actions.size()) {

@@ -2,6 +2,7 @@
 // result label's tooltip and menu, Ctrl+F, typing, Enter and Escape.
 #include "windowdriver.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -241,6 +242,9 @@ private slots:
         QTest::keyClick(firstBand, Qt::Key_F, Qt::ControlModifier);
         Search(value);
         QCOMPARE(Status(), status);
+        // A screen reader on the field hears it too.
+        QCOMPARE(QAccessible::queryAccessibleInterface(Field())->text(QAccessible::Description),
+                 status);
         QCOMPARE(Selected(page), before);
         QCOMPARE(driver->text(ResultLabels[page]), line);
         QCOMPARE(Field()->text(), value); // what was typed stays to be mended
