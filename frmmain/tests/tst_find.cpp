@@ -44,16 +44,6 @@ QString ToolTipOf(QWidget *widget) {
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
-QMenu *OpenMenu(QLabel *label) {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, label->rect().center(),
-                            label->mapToGlobal(label->rect().center()));
-    QCoreApplication::sendEvent(label, &event);
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    if (menu && !QTest::qWaitForWindowExposed(menu))
-        return nullptr;
-    return menu;
-}
-
 QAction *Entry(QMenu *menu, const QString &text) {
     for (QAction *action : menu->actions())
         if (action->text() == text)
@@ -141,7 +131,7 @@ private slots:
         QCOMPARE(ToolTipOf(label), details);
 
         // Copy with details, from the label's menu.
-        QMenu *menu = OpenMenu(label);
+        QMenu *menu = tavrix::test::OpenContextMenu(label);
         QVERIFY(menu);
         QAction *copy = Entry(menu, "Copy with details");
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
@@ -269,7 +259,7 @@ private slots:
 
     void theMenuOpensTheFieldAndAPageChangeClosesIt() {
         driver->turnTo(2);
-        QMenu *menu = OpenMenu(driver->find<QLabel>("Label7"));
+        QMenu *menu = tavrix::test::OpenContextMenu(driver->find<QLabel>("Label7"));
         QVERIFY(menu);
         QAction *find = Entry(menu, "Find by value\u2026");
         QCOMPARE(find->shortcut(), QKeySequence(QKeySequence::Find));

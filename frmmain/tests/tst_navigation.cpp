@@ -37,13 +37,6 @@ const QStringList Entries{
     "About \u2013 Name, version and licence of the program",
 };
 
-QStringList Texts(const QMenu *menu) {
-    QStringList texts;
-    for (const QAction *action : menu->actions())
-        texts.append(action->text());
-    return texts;
-}
-
 } // namespace
 
 class TestNavigation : public tavrix::test::WindowTest {
@@ -134,7 +127,7 @@ private slots:
         QTimer::singleShot(0, [&] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             QVERIFY(menu);
-            shown = Texts(menu);
+            shown = tavrix::test::MenuTexts(menu);
             QVERIFY(menu->actions()[AboutPage]->isChecked());
             QCOMPARE(menu->actions()[0]->shortcut().toString(), "Alt+1");
             QTest::mouseClick(menu, Qt::LeftButton, {},
@@ -173,7 +166,7 @@ private slots:
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QVERIFY(QTest::qWaitForWindowExposed(menu));
-        QCOMPARE(Texts(menu), Entries);
+        QCOMPARE(tavrix::test::MenuTexts(menu), Entries);
         QTest::keyClick(menu, Qt::Key_Up); // from About to L
         QTest::keyClick(menu, Qt::Key_Return);
         QCOMPARE(driver->pageControl()->currentIndex(), 12);

@@ -11,24 +11,6 @@ namespace {
 
 constexpr int AboutPage = 13;
 
-QMenu *OpenMenu(QLabel *label) {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, label->rect().center(),
-                            label->mapToGlobal(label->rect().center()));
-    QCoreApplication::sendEvent(label, &event);
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    if (menu && !QTest::qWaitForWindowExposed(menu))
-        return nullptr;
-    return menu;
-}
-
-QStringList Texts(const QMenu *menu) {
-    QStringList texts;
-    for (const QAction *action : menu->actions())
-        if (!action->isSeparator())
-            texts.append(action->text());
-    return texts;
-}
-
 } // namespace
 
 class TestResultLine : public tavrix::test::WindowTest {
@@ -95,9 +77,9 @@ private slots:
 
     void theLabelsMenuCopiesTheLine() {
         driver->turnTo(2);
-        QMenu *menu = OpenMenu(driver->find<QLabel>("Label7"));
+        QMenu *menu = tavrix::test::OpenContextMenu(driver->find<QLabel>("Label7"));
         QVERIFY(menu);
-        QCOMPARE(Texts(menu).first(), "Copy");
+        QCOMPARE(tavrix::test::MenuTexts(menu).first(), "Copy");
         QAction *copy = menu->actions().first();
         QVERIFY(copy->isEnabled());
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
@@ -111,9 +93,9 @@ private slots:
                                       "Label55", "Label13", "Label8"};
         for (int page = 0; page < 13; ++page) {
             driver->turnTo(page);
-            QMenu *menu = OpenMenu(driver->find<QLabel>(labels[page]));
+            QMenu *menu = tavrix::test::OpenContextMenu(driver->find<QLabel>(labels[page]));
             QVERIFY2(menu, labels[page]);
-            QVERIFY(Texts(menu).contains("Copy"));
+            QVERIFY(tavrix::test::MenuTexts(menu).contains("Copy"));
             QTest::keyClick(menu, Qt::Key_Escape);
             QVERIFY(form->isVisible());
         }

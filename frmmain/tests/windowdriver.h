@@ -5,8 +5,11 @@
 #include "frmmain/frmmain.h"
 #include "frmmain/tform1.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -91,6 +94,27 @@ private:
 
     frmmain::TForm1 &form;
 };
+
+// Opens the widget's context menu as a right click would, and returns it
+// once shown; null when none opened.
+inline QMenu *OpenContextMenu(QWidget *widget) {
+    const QPoint at = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QCoreApplication::sendEvent(widget, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (menu && !QTest::qWaitForWindowExposed(menu))
+        return nullptr;
+    return menu;
+}
+
+// The texts of a menu's entries, separators left out.
+inline QStringList MenuTexts(const QMenu *menu) {
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator())
+            texts.append(action->text());
+    return texts;
+}
 
 // Starts the module once, and opens a fresh, active window for every test
 // function, as the program would show it.
