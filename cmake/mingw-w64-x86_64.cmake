@@ -29,13 +29,8 @@ endif()
 
 # Where Wine finds the DLLs: the MinGW run-time (shared, as Qt's DLLs use it)
 # and Qt's.
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
-    OUTPUT_VARIABLE tavrix_libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
-    OUTPUT_VARIABLE tavrix_winpthread OUTPUT_STRIP_TRAILING_WHITESPACE)
-get_filename_component(tavrix_libstdcxx ${tavrix_libstdcxx} DIRECTORY)
-get_filename_component(tavrix_winpthread ${tavrix_winpthread} DIRECTORY)
-set(TAVRIX_WINDOWS_DLL_DIRS ${tavrix_libstdcxx} ${tavrix_winpthread})
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-runtime.cmake)
+tavrix_mingw_runtime_dirs(TAVRIX_WINDOWS_DLL_DIRS ${CMAKE_CXX_COMPILER})
 if(TAVRIX_QT_WINDOWS)
     list(APPEND TAVRIX_WINDOWS_DLL_DIRS ${TAVRIX_QT_WINDOWS}/bin)
 endif()
