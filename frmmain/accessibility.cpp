@@ -539,15 +539,16 @@ void InstallInterfaces() {
 }
 
 void Describe(QWidget *window, QTabWidget *pageControl) {
-    auto name = [window](const Picture &picture) {
-        auto *box = window->findChild<QLabel *>(Name(picture.box));
+    // Each picture is looked for on its own page, the icon on the About page.
+    auto name = [](const QWidget *page, const Picture &picture) {
+        auto *box = page->findChild<QLabel *>(Name(picture.box));
         if (!box)
             qFatal("no picture %.*s", int(picture.box.size()), picture.box.data());
         box->setAccessibleName(Text(picture.name));
     };
-    for (const Picture &picture : Pictures)
-        name(picture);
-    name(Icon);
+    for (std::size_t page = 0; page < Pictures.size(); ++page)
+        name(pageControl->widget(int(page)), Pictures[page]);
+    name(window, Icon);
     for (int index = 0; index < pageControl->count(); ++index) {
         QWidget *page = pageControl->widget(index);
         page->setAccessibleName(pageControl->tabText(index));
