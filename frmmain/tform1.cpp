@@ -20,6 +20,7 @@
 #include "staleline.h"
 #include "swatches.h"
 #include "tavrix/version.h"
+#include "unseenpages.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -185,6 +186,7 @@ TForm1::TForm1(QWidget *parent)
     new FindField(ui->PageControl1, pages, *resultLines, [this] { ui->Button1->click(); });
     ShowMeaningsInLists(pages);
     access::Describe(this, ui->PageControl1);
+    PolishPagesWhenFirstShown(ui->PageControl1);
 
     // Connected only now, so loading the form and creating it decode nothing.
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
