@@ -45,25 +45,56 @@ constexpr std::array<CaptionLabel, 4> CaptionLabels{{
     {"ComboBox20", "Label39"},
 }};
 
-bool IsPicture(const QObject *object) {
-    return object->objectName() == Name(Icon.box) ||
-           std::any_of(Pictures.begin(), Pictures.end(), [object](const Picture &picture) {
-               return object->objectName() == Name(picture.box);
-           });
+// What a control of the form is to a screen reader, by its name.
+enum class Kind { Other, BandBox, ResultLine, Picture };
+
+struct NamedKind {
+    std::string_view name;
+    Kind kind;
+};
+
+template <typename Visit> constexpr void ForEachNamedKind(Visit visit) {
+    for (const PageRow &row : DispatchTable) {
+        if (!row.resultLabel.empty())
+            visit(NamedKind{row.resultLabel, Kind::ResultLine});
+        for (const Band &band : row.bands)
+            if (!band.box.empty())
+                visit(NamedKind{band.box, Kind::BandBox});
+    }
+    for (const Picture &picture : Pictures)
+        visit(NamedKind{picture.box, Kind::Picture});
+    visit(NamedKind{Icon.box, Kind::Picture});
 }
 
-bool IsResultLabel(const QObject *object) {
-    return std::any_of(DispatchTable.begin(), DispatchTable.end(), [object](const PageRow &row) {
-        return !row.resultLabel.empty() && object->objectName() == Name(row.resultLabel);
-    });
-}
+constexpr std::size_t NamedKindCount = [] {
+    std::size_t count = 0;
+    ForEachNamedKind([&count](NamedKind) { ++count; });
+    return count;
+}();
 
-bool IsBandBox(const QObject *object) {
-    return std::any_of(DispatchTable.begin(), DispatchTable.end(), [object](const PageRow &row) {
-        return std::any_of(row.bands.begin(), row.bands.end(), [object](const Band &band) {
-            return !band.box.empty() && object->objectName() == Name(band.box);
-        });
-    });
+// Sorted by name, so that the factory, asked once for each control that
+// Qt makes an interface for, finds it in a few comparisons.
+constexpr auto NamedKinds = [] {
+    std::array<NamedKind, NamedKindCount> kinds{};
+    std::size_t next = 0;
+    ForEachNamedKind([&](NamedKind kind) { kinds[next++] = kind; });
+    std::sort(kinds.begin(), kinds.end(),
+              [](const NamedKind &a, const NamedKind &b) { return a.name < b.name; });
+    return kinds;
+}();
+static_assert(std::adjacent_find(NamedKinds.begin(), NamedKinds.end(),
+                                 [](const NamedKind &a, const NamedKind &b) {
+                                     return a.name == b.name;
+                                 }) == NamedKinds.end(),
+              "each control has one kind");
+
+Kind KindOf(const QObject *object) {
+    const QByteArray name = object->objectName().toLatin1();
+    const std::string_view key(name.constData(), std::size_t(name.size()));
+    const auto found = std::lower_bound(
+        NamedKinds.begin(), NamedKinds.end(), key,
+        [](const NamedKind &kind, std::string_view name) { return kind.name < name; });
+    return found != NamedKinds.end() && found->name == key ? found->kind : Kind::Other;
 }
 
 // A plain frame only draws a line or a box (the bevels): nothing to read.
@@ -468,14 +499,17 @@ QAccessibleInterface *Factory(const QString &className, QObject *object) {
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
-    if (className == QLatin1StringView("QComboBox") && IsBandBox(widget))
+    if (className == QLatin1StringView("QComboBox") && KindOf(widget) == Kind::BandBox)
         return new BandBox(static_cast<QComboBox *>(widget));
     if (className == QLatin1StringView("QLabel")) {
-        if (IsResultLabel(widget))
+        switch (KindOf(widget)) {
+        case Kind::ResultLine:
             return new ResultLine(static_cast<QLabel *>(widget));
-        if (IsPicture(widget))
+        case Kind::Picture:
             return new QAccessibleWidget(widget, QAccessible::Graphic);
-        return nullptr;
+        default:
+            return nullptr;
+        }
     }
     if (!InMainWindow(widget))
         return nullptr;
