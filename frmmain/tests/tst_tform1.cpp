@@ -205,9 +205,11 @@ private slots:
             QWidget *sheet = driver->pageControl()->widget(index);
             QWidgetList widgets = sheet->findChildren<QWidget *>();
             widgets.append(sheet);
-            return std::count_if(widgets.begin(), widgets.end(), [](const QWidget *widget) {
-                return widget->testAttribute(Qt::WA_WState_Polished);
-            }) * 1.0 / double(widgets.size());
+            return std::count_if(widgets.begin(), widgets.end(),
+                                 [](const QWidget *widget) {
+                                     return widget->testAttribute(Qt::WA_WState_Polished);
+                                 }) *
+                   1.0 / double(widgets.size());
         };
         const int unseen = page == 1 ? 2 : 1;
         QCOMPARE(polished(AboutPage), 1.0);
