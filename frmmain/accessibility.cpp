@@ -573,7 +573,7 @@ void InstallInterfaces() {
 }
 
 void Describe(QWidget *window, QTabWidget *pageControl) {
-    // Each picture is looked for on its own page, the icon on the About page.
+    // Each picture is looked for on its own page.
     auto name = [](const QWidget *page, const Picture &picture) {
         auto *box = page->findChild<QLabel *>(Name(picture.box));
         if (!box)

@@ -61,11 +61,12 @@ public:
 private:
     // The page the widget is on, if it is a page that is not in front.
     QWidget *UnseenPageOf(QWidget *widget) const {
-        const QWidget *stack =
-            pageControl->currentWidget() ? pageControl->currentWidget()->parentWidget() : nullptr;
+        const QWidget *front = pageControl->currentWidget();
+        if (!front)
+            return nullptr;
         for (; widget && widget != pageControl; widget = widget->parentWidget())
-            if (widget->parentWidget() == stack)
-                return widget == pageControl->currentWidget() ? nullptr : widget;
+            if (widget->parentWidget() == front->parentWidget())
+                return widget == front ? nullptr : widget;
         return nullptr;
     }
 

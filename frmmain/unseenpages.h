@@ -2,8 +2,6 @@
 // page's controls when the page is first shown, not when the window is.
 #pragma once
 
-#include <QObject>
-
 class QTabWidget;
 
 namespace tavrix::frmmain {
