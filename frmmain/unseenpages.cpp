@@ -44,7 +44,7 @@ public:
                 return true;
             }
         if (event->type() == QEvent::Show) {
-            const auto held = heldBack.find(static_cast<QWidget *>(watched));
+            const auto held = heldBack.find(watched); // windows are shown too
             if (held != heldBack.end()) {
                 watched->removeEventFilter(this);
                 for (const QPointer<QWidget> &widget : held->second)
@@ -76,7 +76,7 @@ private:
     }
 
     QTabWidget *pageControl;
-    std::map<QWidget *, std::vector<QPointer<QWidget>>> heldBack;
+    std::map<const QObject *, std::vector<QPointer<QWidget>>> heldBack; // by page
 };
 
 } // namespace
