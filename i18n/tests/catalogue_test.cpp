@@ -74,20 +74,6 @@ TEST(CatalogueLoadTest, FailedLoadForgetsThePreviousCatalogue) {
     EXPECT_EQ(catalogue.Lookup("red"), "");
 }
 
-// Runs load on a thread of its own and gives its result, or nothing when it
-// has not returned after a generous while (the thread is then left behind).
-std::optional<bool> LoadWithoutHanging(std::string path) {
-    auto result = std::make_shared<std::promise<bool>>();
-    std::future<bool> loaded = result->get_future();
-    std::thread([path = std::move(path), result] {
-        Catalogue catalogue;
-        result->set_value(catalogue.Load(path));
-    }).detach();
-    if (loaded.wait_for(std::chrono::seconds(30)) != std::future_status::ready)
-        return std::nullopt;
-    return loaded.get();
-}
-
 // Padded with zero bytes to a given size: still an intact catalogue.
 std::string PaddedTo(std::size_t size) {
     std::string bytes = MoImage({MoEntry{"red", "piros"}}).bytes;
@@ -105,6 +91,20 @@ TEST(CatalogueLoadTest, TakesCataloguesUpToOneMebibyte) {
 }
 
 #ifndef _WIN32
+// Runs load on a thread of its own and gives its result, or nothing when it
+// has not returned after a generous while (the thread is then left behind).
+std::optional<bool> LoadWithoutHanging(std::string path) {
+    auto result = std::make_shared<std::promise<bool>>();
+    std::future<bool> loaded = result->get_future();
+    std::thread([path = std::move(path), result] {
+        Catalogue catalogue;
+        result->set_value(catalogue.Load(path));
+    }).detach();
+    if (loaded.wait_for(std::chrono::seconds(30)) != std::future_status::ready)
+        return std::nullopt;
+    return loaded.get();
+}
+
 // A named pipe where the catalogue should be, for as long as it lives.
 class ScopedFifo {
 public:
