@@ -1,6 +1,7 @@
 #include "accessibility.h"
 
 #include "dispatchtable.h"
+#include "findcontrol.h"
 #include "picturetable.h"
 #include "resourcestrings.h"
 #include "tform1.h"
@@ -297,11 +298,9 @@ public:
             return relations;
         for (const auto &[box, caption] : CaptionLabels)
             if (widget()->objectName() == Name(box)) {
-                auto *label = widget()->parentWidget()->findChild<QLabel *>(Name(caption));
-                if (!label)
-                    qFatal("no caption %.*s", int(caption.size()), caption.data());
-                relations.append(
-                    {QAccessible::queryAccessibleInterface(label), QAccessible::Label});
+                relations.append({QAccessible::queryAccessibleInterface(
+                                      FindControl<QLabel>(widget()->parentWidget(), caption)),
+                                  QAccessible::Label});
             }
         return relations;
     }
@@ -575,10 +574,7 @@ void InstallInterfaces() {
 void Describe(QWidget *window, QTabWidget *pageControl) {
     // Each picture is looked for on its own page.
     auto name = [](const QWidget *page, const Picture &picture) {
-        auto *box = page->findChild<QLabel *>(Name(picture.box));
-        if (!box)
-            qFatal("no picture %.*s", int(picture.box.size()), picture.box.data());
-        box->setAccessibleName(Text(picture.name));
+        FindControl<QLabel>(page, picture.box)->setAccessibleName(Text(picture.name));
     };
     for (std::size_t page = 0; page < Pictures.size(); ++page)
         name(pageControl->widget(int(page)), Pictures[page]);

@@ -43,6 +43,8 @@ public:
                 widgets.emplace_back(static_cast<QWidget *>(watched));
                 return true;
             }
+        // Installed on the page after the form's own filters, this one runs
+        // first, so the page's other first-show work finds it polished.
         if (event->type() == QEvent::Show) {
             const auto held = heldBack.find(watched); // windows are shown too
             if (held != heldBack.end()) {
