@@ -3,7 +3,7 @@
 #include "dispatchtable.h"
 #include "findcontrol.h"
 #include "picturetable.h"
-#include "resourcestrings.h"
+#include "resourcetext.h"
 #include "tform1.h"
 
 #include <QAbstractItemView>
@@ -24,10 +24,6 @@
 
 namespace tavrix::frmmain::access {
 namespace {
-
-QString Text(Rs id) {
-    return QString::fromStdString(ResourceText(id));
-}
 
 QLatin1StringView Name(std::string_view name) {
     return {name.data(), qsizetype(name.size())};

@@ -1,6 +1,7 @@
 #include "findfield.h"
 
 #include "plaintext.h"
+#include "resourcetext.h"
 #include "resultline.h"
 
 #include <QAccessible>
@@ -16,10 +17,6 @@
 
 namespace tavrix::frmmain {
 namespace {
-
-QString Text(Rs id) {
-    return QString::fromStdString(ResourceText(id));
-}
 
 // Over the page's picture, below its bands: the bands and the line stay
 // in sight while the field is open.

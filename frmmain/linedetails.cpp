@@ -3,6 +3,7 @@
 #include "codes/lookup.h"
 #include "colournames.h"
 #include "plaintext.h"
+#include "resourcetext.h"
 #include "resultline.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ LineDetails::LineDetails(std::vector<PageWidgets> widgets, ResultLines &lines)
     , texts(pages.size()) {
     lines.AddMenuEntries([this](QMenu &menu, int pageIndex) {
         QAction *copy = menu.addAction(
-            WithoutShortcut(QString::fromStdString(ResourceText(Rs::CopyWithDetails))), this,
+            WithoutShortcut(frmmain::Text(Rs::CopyWithDetails)), this,
             [this, pageIndex] { QApplication::clipboard()->setText(Text(pageIndex)); });
         copy->setEnabled(!Text(pageIndex).isEmpty());
     });

@@ -1,19 +1,12 @@
 #include "meanings.h"
 
 #include "pagewidgets.h"
+#include "resourcetext.h"
 
 #include <QComboBox>
 #include <QTabWidget>
 
 namespace tavrix::frmmain {
-namespace {
-
-QString Text(Rs id) {
-    return QString::fromStdString(ResourceText(id));
-}
-
-} // namespace
-
 QString PageMeaning(int pageIndex) {
     if (pageIndex < 0 || std::size_t(pageIndex) >= PageMeanings.size())
         return {};

@@ -2,6 +2,7 @@
 
 #include "meanings.h"
 #include "plaintext.h"
+#include "resourcetext.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -88,7 +89,7 @@ void InstallPageNavigation(QTabWidget *pageControl) {
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setPopupMode(QToolButton::InstantPopup);
-    const QString allPages = QString::fromStdString(ResourceText(Rs::AllPages));
+    const QString allPages = Text(Rs::AllPages);
     const QKeySequence menuKeys(Qt::ALT | Qt::Key_0);
     button->setToolTip(
         QStringLiteral("%1 (%2)").arg(allPages, menuKeys.toString(QKeySequence::NativeText)));

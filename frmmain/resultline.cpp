@@ -1,7 +1,7 @@
 #include "resultline.h"
 
 #include "plaintext.h"
-#include "resourcestrings.h"
+#include "resourcetext.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,14 +12,6 @@
 #include <QTabWidget>
 
 namespace tavrix::frmmain {
-namespace {
-
-QString Text(Rs id) {
-    return QString::fromStdString(ResourceText(id));
-}
-
-} // namespace
-
 ResultLines::ResultLines(QTabWidget *pageControl, std::vector<PageWidgets> widgets)
     : QObject(pageControl)
     , pageControl(pageControl)

@@ -1,6 +1,6 @@
 #include "staleline.h"
 
-#include "resourcestrings.h"
+#include "resourcetext.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -49,7 +49,7 @@ void StaleLines::Mark(Watched &page, bool stale) {
         palette.setColor(QPalette::Inactive, QPalette::WindowText, disabled);
         label->setPalette(palette);
         page.description = label->accessibleDescription();
-        label->setAccessibleDescription(QString::fromStdString(ResourceText(Rs::OutOfDate)));
+        label->setAccessibleDescription(Text(Rs::OutOfDate));
     } else {
         label->setPalette(QPalette()); // the window's own again
         label->setAccessibleDescription(page.description);

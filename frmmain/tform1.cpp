@@ -15,7 +15,7 @@
 #include "picturetable.h"
 #include "plaintext.h"
 #include "resources/pictures.h"
-#include "resourcestrings.h"
+#include "resourcetext.h"
 #include "resultline.h"
 #include "staleline.h"
 #include "swatches.h"
@@ -41,10 +41,6 @@
 namespace tavrix::frmmain {
 
 namespace {
-
-QString Text(Rs id) {
-    return QString::fromStdString(ResourceText(id));
-}
 
 // Shows the text whole: in the given font, or a smaller size of it where
 // that would cut the text at the label's edge.
