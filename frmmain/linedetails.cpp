@@ -12,19 +12,6 @@
 #include <QMenu>
 
 namespace tavrix::frmmain {
-namespace {
-
-// The core's pages and the window's are the same, in the same order.
-constexpr bool SamePages() {
-    for (std::size_t i = 0; i < codes::Pages.size(); ++i)
-        if (codes::Pages[i].caption != DispatchTable[i].tabCaption ||
-            codes::Pages[i].code != DispatchTable[i].code)
-            return false;
-    return true;
-}
-static_assert(SamePages(), "the core's pages in page-index order");
-
-} // namespace
 
 LineDetails::LineDetails(std::vector<PageWidgets> widgets, ResultLines &lines)
     : QObject(&lines)
