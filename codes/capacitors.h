@@ -121,14 +121,14 @@ inline constexpr std::array<FormItem, 10> C5Multipliers{{
 }};
 
 inline constexpr std::array<FormItem, 8> C5Tolerances{{
-    {"C", ToleranceText("+/- 0.25 pF")},
-    {"D", ToleranceText("+/- 0.5 pF")},
-    {"F", ToleranceText("+/- 1%")},
-    {"G", ToleranceText("+/- 2%")},
-    {"J", ToleranceText("+/- 5%")},
-    {"K", ToleranceText("+/- 10%")},
-    {"M", ToleranceText("+/- 20%")},
-    {"Z", ToleranceText("-20% +80%")},
+    {"C", PlusMinusPicofarads("0.25")},
+    {"D", PlusMinusPicofarads("0.5")},
+    {"F", PlusMinusPercent("1")},
+    {"G", PlusMinusPercent("2")},
+    {"J", PlusMinusPercent("5")},
+    {"K", PlusMinusPercent("10")},
+    {"M", PlusMinusPercent("20")},
+    {"Z", MinusPlusPercent("20", "80")},
 }};
 
 inline constexpr BandList PowerMultiplierBand{PowerMultipliers, 0};

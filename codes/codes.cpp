@@ -18,6 +18,18 @@ long double DigitNumber(BandSelection digits) {
     return number;
 }
 
+Reading ValueReading(BandSelection digits, const Meaning &multiplier,
+                     std::span<const UnitStep> units) {
+    Reading reading;
+    reading.number = ApplyMultiplier(DigitNumber(digits), multiplier);
+    std::int64_t exact = 0;
+    for (int digit : digits)
+        exact = exact * 10 + digit;
+    reading.value = Decimal{exact, -multiplier.number};
+    reading.units = units;
+    return reading;
+}
+
 long double PowerOfTen(int exponent) {
     // Repeated multiplication by ten stays exact where pow() need not.
     long double power = 1;
@@ -45,14 +57,113 @@ std::string FormatNumber(long double value) {
     return text;
 }
 
-std::string FormatWithUnit(long double value, std::span<const UnitStep> steps) {
-    const UnitStep *chosen = &steps.back();
+const UnitStep &StepFor(long double value, std::span<const UnitStep> steps) {
     for (const UnitStep &step : steps.first(steps.size() - 1))
-        if (value >= step.factor) {
-            chosen = &step;
-            break;
-        }
-    return FormatNumber(value / chosen->factor) + chosen->literal;
+        if (value >= step.factor)
+            return step;
+    return steps.back();
+}
+
+std::string FormatWithUnit(long double value, std::span<const UnitStep> steps) {
+    const UnitStep &chosen = StepFor(value, steps);
+    return FormatNumber(value / chosen.factor) + chosen.literal;
+}
+
+int ExponentOf(const UnitStep &step) {
+    int exponent = 0;
+    while (PowerOfTen(exponent) < step.factor)
+        ++exponent;
+    return exponent;
+}
+
+std::string ToText(Decimal number, int minDecimals) {
+    const bool negative = number.units < 0;
+    std::string digits = std::to_string(negative ? -number.units : number.units);
+    int scale = number.scale;
+    for (; scale < 0; ++scale)
+        digits += '0';
+    if (digits.size() <= std::size_t(scale))
+        digits.insert(0, std::size_t(scale) + 1 - digits.size(), '0');
+    std::string whole = digits.substr(0, digits.size() - std::size_t(scale));
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    std::string fraction = digits.substr(digits.size() - std::size_t(scale));
+    while (fraction.size() > std::size_t(std::max(minDecimals, 0)) && fraction.back() == '0')
+        fraction.pop_back();
+    while (fraction.size() < std::size_t(std::max(minDecimals, 0)))
+        fraction += '0';
+    return (negative ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction);
+}
+
+namespace {
+
+std::string Figure(std::int64_t thousandths) {
+    return ToText(Decimal{thousandths, 3});
+}
+
+} // namespace
+
+std::string ToText(const Tolerance &tolerance) {
+    switch (tolerance.kind) {
+    case Tolerance::Kind::None:
+        return {};
+    case Tolerance::Kind::Unknown:
+        return "-%";
+    case Tolerance::Kind::Picofarad:
+        return Figure(tolerance.minus) + "pF";
+    case Tolerance::Kind::Percent:
+        if (tolerance.minus != tolerance.plus)
+            return "-" + Figure(tolerance.minus) + "% +" + Figure(tolerance.plus) + "%";
+        return Figure(tolerance.minus) + "%";
+    }
+    return {};
+}
+
+std::string LineText(const Reading &reading) {
+    if (reading.style == LineStyle::TypeNumber)
+        return reading.typeNumber;
+    std::string line = FormatWithUnit(reading.number, reading.units);
+    const Tolerance &tolerance = reading.tolerance;
+    // The figure alone, as the bands' tables write it: "5", "0.25", "-".
+    const std::string figure =
+        tolerance.kind == Tolerance::Kind::Unknown ? "-" : Figure(tolerance.minus);
+    const auto volts = [&] { return ToText(reading.voltage.value_or(Decimal{})) + "V"; };
+    const int coefficient = reading.coefficient.value_or(0);
+    switch (reading.style) {
+    case LineStyle::TypeNumber:
+    case LineStyle::ValueOnly:
+        break;
+    case LineStyle::PlusMinusSpaced:
+        line += " +/- " + figure + " %";
+        break;
+    case LineStyle::PlusMinus:
+        line += " +/- " + figure + "%";
+        break;
+    case LineStyle::PlusMinusAndPpm:
+        line += " +/- " + figure + "% " + std::to_string(coefficient) + "ppm";
+        break;
+    case LineStyle::PercentAndTC:
+        line +=
+            " " + figure + "% TC: " + (coefficient > 0 ? "+" : "") + std::to_string(coefficient);
+        break;
+    case LineStyle::PercentAndVolts:
+        line += " " + figure + "% " + volts();
+        break;
+    case LineStyle::VoltsOnly:
+        line += " " + volts();
+        break;
+    case LineStyle::WrittenTolerance:
+        if (tolerance.minus != tolerance.plus)
+            line += " -" + figure + "% +" + Figure(tolerance.plus) + "%";
+        else
+            line += " +/- " + figure + (tolerance.kind == Tolerance::Kind::Picofarad ? " pF" : "%");
+        break;
+    }
+    return line;
+}
+
+void WriteLine(DecodeRun &run) {
+    run.Value = run.reading.number;
+    run.ResultText = LineText(run.reading);
 }
 
 std::string DecodeLine(const PageCode &page, BandSelection bands) {
@@ -94,11 +205,11 @@ std::string MeaningText(const Meaning &meaning) {
     case Meaning::Letter:
         return meaning.text;
     case Meaning::ToleranceText: {
-        constexpr std::string_view Written = "+/- ";
-        const std::string_view text = meaning.text;
-        return text.starts_with(Written)
-                   ? std::string(PlusMinus) + std::string(text.substr(Written.size()))
-                   : std::string(text);
+        const Tolerance &tolerance = meaning.tolerance;
+        if (tolerance.minus != tolerance.plus)
+            return "-" + Figure(tolerance.minus) + "% +" + Figure(tolerance.plus) + "%";
+        return std::string(PlusMinus) + Figure(tolerance.minus) +
+               (tolerance.kind == Tolerance::Kind::Picofarad ? " pF" : "%");
     }
     }
     return {};

@@ -3,12 +3,16 @@
 namespace tavrix::codes {
 
 void DecodeTypeNumber(DecodeRun &run, BandSelection bands) {
-    run.ResultText = "1N";
+    run.reading = Reading{};
+    run.reading.style = LineStyle::TypeNumber;
+    std::string &typeNumber = run.reading.typeNumber;
+    typeNumber = "1N";
     for (int digit : bands.first(bands.size() - 1))
-        run.ResultText += char('0' + digit);
+        typeNumber += char('0' + digit);
     const int suffix = bands.back();
     if (suffix >= 0 && std::size_t(suffix) < SuffixLetters.size())
-        run.ResultText += SuffixLetters[std::size_t(suffix)].meaning.text;
+        typeNumber += SuffixLetters[std::size_t(suffix)].meaning.text;
+    run.ResultText = LineText(run.reading); // the run's number stays unused
 }
 
 } // namespace tavrix::codes

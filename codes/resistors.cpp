@@ -12,16 +12,11 @@ constexpr std::array<UnitStep, 4> ResistanceSteps{{
     {1, " ohm"},
 }};
 
-// The digits' number times the multiplier band that follows them, in ohms,
-// and the line's resistance; the tolerance and the rest follow it.
-void Resistance(DecodeRun &run, BandSelection digits, int multiplier) {
-    run.Value = ApplyMultiplier(DigitNumber(digits), SilverGoldMultipliers[multiplier].meaning);
-    run.ResultText = FormatResistance(run.Value);
-}
-
-// " +/- " and the tolerance band's figure, then "%".
-void AppendTolerance(DecodeRun &run, int tolerance) {
-    run.ResultText.append(" +/- ").append(ResistorTolerances[tolerance].meaning.text).append("%");
+// The digits' number times the multiplier band that follows them, in ohms:
+// the reading's value; the tolerance and the rest follow it.
+void Resistance(DecodeRun &run, BandSelection digits, int multiplier, LineStyle style) {
+    run.reading = ValueReading(digits, SilverGoldMultipliers[multiplier].meaning, ResistanceSteps);
+    run.reading.style = style;
 }
 
 } // namespace
@@ -31,25 +26,28 @@ std::string FormatResistance(long double ohms) {
 }
 
 void DecodeR1(DecodeRun &run, BandSelection bands) {
-    Resistance(run, bands.first(2), bands[2]);
-    run.ResultText += " +/- 20 %";
+    Resistance(run, bands.first(2), bands[2], LineStyle::PlusMinusSpaced);
+    run.reading.tolerance = PercentOf("20");
+    WriteLine(run);
 }
 
 void DecodeR2(DecodeRun &run, BandSelection bands) {
-    Resistance(run, bands.first(2), bands[2]);
-    AppendTolerance(run, bands[3]);
+    Resistance(run, bands.first(2), bands[2], LineStyle::PlusMinus);
+    run.reading.tolerance = ResistorTolerances[bands[3]].meaning.tolerance;
+    WriteLine(run);
 }
 
 void DecodeR3(DecodeRun &run, BandSelection bands) {
-    Resistance(run, bands.first(3), bands[3]);
-    AppendTolerance(run, bands[4]);
+    Resistance(run, bands.first(3), bands[3], LineStyle::PlusMinus);
+    run.reading.tolerance = ResistorTolerances[bands[4]].meaning.tolerance;
+    WriteLine(run);
 }
 
 void DecodeR4(DecodeRun &run, BandSelection bands) {
-    DecodeR3(run, bands.first(5));
-    run.ResultText.append(" ")
-        .append(ResistorTempCoefficients[bands[5]].meaning.text)
-        .append("ppm");
+    Resistance(run, bands.first(3), bands[3], LineStyle::PlusMinusAndPpm);
+    run.reading.tolerance = ResistorTolerances[bands[4]].meaning.tolerance;
+    run.reading.coefficient = ResistorTempCoefficients[bands[5]].meaning.number;
+    WriteLine(run);
 }
 
 } // namespace tavrix::codes

@@ -26,7 +26,7 @@ constexpr int Wrong = 2;
 
 constexpr std::string_view Usage =
     R"(Usage: tavrix-decode [--details] [--json] PAGE ITEM...
-       tavrix-decode [--details] [--json] --find PAGE VALUE [TOLERANCE]
+       tavrix-decode [--details] [--json] --find PAGE VALUE [REST]
        tavrix-decode --list [PAGE]
        tavrix-decode [--details] [--json] --batch
        tavrix-decode --help | --version
@@ -38,12 +38,15 @@ the bands that give a value.
                  colour names (black ... white, silver, gold, viola, gray,
                  pink, "no band"; also violet, grey, none and -) or, on C5,
                  the digits 0 to 9 and the letters C D F G J K M Z
-  --find PAGE VALUE [TOLERANCE]
-                 every selection whose line has that value (and tolerance):
-                 its items, a tab, its line. VALUE as in 4700, 4k7, 4.7kohm,
-                 0R22, 2M2, 100n, 2.2uF, 4p7, 270uH, 1N4148, 4148B; a bare
-                 number is in the page's unit (ohm, pF, uF on C4, uH).
-                 TOLERANCE as the line shows it: 5%, 0.25pF, -20% +80%
+  --find PAGE VALUE [REST]
+                 every selection whose line shows that value (and the rest),
+                 as parts are marked: its items, a tab, its line. VALUE as in
+                 4700, 4k7, 4.7kohm, 0R22, 2M2, 100n, 2.2uF, 4p7, 270uH,
+                 1N4148, 4148B; a bare number is in the page's unit (ohm,
+                 pF, uF on C4, uH); on C5 also the printed code, 104K.
+                 REST as the line shows it: a tolerance (5%, 0.25pF,
+                 -20% +80%), a coefficient (100ppm, TC: -30), a voltage
+                 (500V); the whole line finds exactly its selections
   --list [PAGE]  the bands of every page (or of one) and the items of each
   --batch        reads PAGE ITEM... lines from standard input and answers
                  each with one line
@@ -71,26 +74,11 @@ Exit status: 0 when answered, 1 when no selection gives the value, 2 when a
 page, item, value or option is wrong (for --batch: when any line was).
 )";
 
-std::string Joined(const std::vector<std::string> &parts, std::string_view separator) {
-    std::string text;
-    for (const std::string &part : parts) {
-        if (!text.empty())
-            text += separator;
-        text += part;
-    }
-    return text;
-}
+using codes::Joined;
 
 // The words of an item list: blanks and commas separate them.
 std::vector<std::string_view> Words(std::string_view text) {
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while ((at = text.find_first_not_of(" \t\r,", at)) != std::string_view::npos) {
-        const std::size_t end = std::min(text.find_first_of(" \t\r,", at), text.size());
-        words.push_back(text.substr(at, end - at));
-        at = end;
-    }
-    return words;
+    return codes::Words(text, " \t\r,");
 }
 
 std::string Quoted(std::string_view text) {
@@ -174,9 +162,28 @@ public:
         return texts;
     }
 
-    // One item per band, in band order; "no band" may come as two words.
+    // One item per band, in band order; "no band" may come as two words. On
+    // C5 also the code as printed, "104K" or "104 K".
     std::optional<Selection> Items(const PageInfo &page, const std::vector<std::string_view> &words,
                                    std::string &error) const {
+        if (!words.empty() && words.size() <= 2 && codes::TakesPrintedCode(page)) {
+            std::string text(words[0]);
+            if (words.size() == 2)
+                text.append(" ").append(words[1]);
+            if (const auto code = codes::ReadPrintedCode(page, text, error)) {
+                if (code->letter)
+                    return Selection{code->digits[0], code->digits[1], code->digits[2],
+                                     *code->letter};
+                error = std::string(page.caption) + " " + Quoted(text) +
+                        ": the printed code needs its tolerance letter, one of " +
+                        ItemList(page, 3);
+                return std::nullopt;
+            }
+            if (!error.empty()) {
+                error = std::string(page.caption) + ": " + error;
+                return std::nullopt;
+            }
+        }
         Selection selection;
         std::size_t word = 0;
         for (std::size_t band = 0; band < codes::BandCount(page); ++band) {

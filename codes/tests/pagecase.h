@@ -32,7 +32,9 @@ inline std::string CaseName(const testing::TestParamInfo<PageCase> &info) {
 
 // Runs the decoder on a run that holds leftovers, which must not leak in.
 inline std::string Decode(PageDecoder decoder, const std::vector<int> &bands) {
-    DecodeRun run{123.0L, "stale"};
+    DecodeRun run{123.0L, "stale", {}};
+    run.reading.typeNumber = "stale";
+    run.reading.coefficient = 123;
     decoder(run, bands);
     return run.ResultText;
 }

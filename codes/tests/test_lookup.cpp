@@ -29,10 +29,33 @@ std::string ValueText(const std::string &line) {
     return line.substr(start, unitEnd - start);
 }
 
+// The order parts are marked in: a first digit that is not zero before
+// one that is, then the fewest significant digits, then list order.
+struct Marking {
+    bool leadingZero;
+    std::size_t significant;
+    std::size_t number;
+    friend auto operator<=>(const Marking &, const Marking &) = default;
+};
+
+Marking MarkingOf(const PageInfo &page, const Selection &selection, std::size_t number) {
+    std::string digits;
+    for (std::size_t band = 0; band < selection.size(); ++band) {
+        const Meaning &meaning = ItemMeaning(page.code->bands[band], std::size_t(selection[band]));
+        if (meaning.kind == Meaning::Digit)
+            digits += char('0' + meaning.number);
+    }
+    const std::size_t first = digits.find_first_not_of('0');
+    const std::size_t significant =
+        first == std::string::npos ? 0 : digits.find_last_not_of('0') + 1 - first;
+    return {!digits.empty() && digits[0] == '0', significant, number};
+}
+
 // Every combination of every page: find by the value its line shows lists
 // exactly the combinations whose lines show that value, the combination
-// itself among them, in list order.
-TEST(FindEveryCombination, ListsExactlyTheSelectionsOfItsValue) {
+// itself among them, as parts are marked; find by the whole line lists
+// exactly those that show the line.
+TEST(FindEveryCombination, ListsExactlyTheSelectionsOfItsValueAndLine) {
     std::size_t combinations = 0;
     for (const PageInfo &page : Pages) {
         std::vector<std::size_t> sizes;
@@ -55,18 +78,37 @@ TEST(FindEveryCombination, ListsExactlyTheSelectionsOfItsValue) {
                 number = number * sizes[band] + std::size_t(selection[band]);
             return number;
         };
-        std::map<std::string, std::vector<std::size_t>> byValue;
+        const auto marked = [&](std::vector<std::size_t> numbers) {
+            std::vector<Marking> order;
+            for (std::size_t number : numbers)
+                order.push_back(MarkingOf(page, selectionOf(number), number));
+            std::sort(order.begin(), order.end());
+            numbers.clear();
+            for (const Marking &m : order)
+                numbers.push_back(m.number);
+            return numbers;
+        };
+        const auto found = [&](const ParsedQuery &parsed) {
+            std::vector<std::size_t> numbers;
+            for (const Selection &selection : Find(page, *parsed.query))
+                numbers.push_back(numberOf(selection));
+            return numbers;
+        };
+        std::map<std::string, std::vector<std::size_t>> byValue, byLine;
         for (std::size_t number = 0; number < total; ++number, ++combinations) {
             const std::string line = DecodeLine(page, selectionOf(number));
             byValue[page.family == Family::Diode ? line : ValueText(line)].push_back(number);
+            byLine[line].push_back(number);
         }
         for (const auto &[value, expected] : byValue) {
             const ParsedQuery parsed = ParseQuery(page, value, "");
             ASSERT_TRUE(parsed.query) << page.caption << " " << value << ": " << parsed.error;
-            std::vector<std::size_t> found;
-            for (const Selection &selection : Find(page, *parsed.query))
-                found.push_back(numberOf(selection));
-            ASSERT_EQ(found, expected) << page.caption << " " << value;
+            ASSERT_EQ(found(parsed), marked(expected)) << page.caption << " " << value;
+        }
+        for (const auto &[line, expected] : byLine) {
+            const ParsedQuery parsed = ParseQuery(page, line);
+            ASSERT_TRUE(parsed.query) << page.caption << " \"" << line << "\": " << parsed.error;
+            ASSERT_EQ(found(parsed), marked(expected)) << page.caption << " \"" << line << "\"";
         }
     }
     EXPECT_EQ(combinations, 823'600u);
@@ -240,10 +282,10 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"R2", "4k7 \xc2\xb1 5 %", {{4, 7, 4, 1}}},
         FindCase{"R2", "4k7 0.50%", {{4, 7, 4, 4}}}, FindCase{"R2", "4k7 3%", {}},
         FindCase{"R1", "4k7", {{4, 7, 4}}}, FindCase{"R1", "4k7 20%", {{4, 7, 4}}},
-        FindCase{"R1", "4k7 20 %", {{4, 7, 4}}}, FindCase{"R1", "1", {{0, 1, 2}, {1, 0, 1}}},
-        FindCase{"R3", "1 1%", {{0, 0, 1, 2, 2}, {0, 1, 0, 1, 2}, {1, 0, 0, 0, 2}}},
-        FindCase{"R2", "4k75", {}}, FindCase{"C5", "100n 10%", {{0, 1, 5, 5}, {1, 0, 4, 5}}},
-        FindCase{"C5", "1u -20% +80%", {{0, 1, 6, 7}, {1, 0, 5, 7}}}, FindCase{"C5", "4p7", {}},
+        FindCase{"R1", "4k7 20 %", {{4, 7, 4}}}, FindCase{"R1", "1", {{1, 0, 1}, {0, 1, 2}}},
+        FindCase{"R3", "1 1%", {{1, 0, 0, 0, 2}, {0, 0, 1, 2, 2}, {0, 1, 0, 1, 2}}},
+        FindCase{"R2", "4k75", {}}, FindCase{"C5", "100n 10%", {{1, 0, 4, 5}, {0, 1, 5, 5}}},
+        FindCase{"C5", "1u -20% +80%", {{1, 0, 5, 7}, {0, 1, 6, 7}}}, FindCase{"C5", "4p7", {}},
         FindCase{"C5", "1p 0.5pF", {{0, 1, 0, 1}}},
         FindCase{"C4",
                  "4u7",
@@ -488,8 +530,8 @@ INSTANTIATE_TEST_SUITE_P(
     All, Decimals,
     testing::Values(DecimalCase{{470, 2}, 0, "4.7"}, DecimalCase{{470, 2}, 2, "4.70"},
                     DecimalCase{{5, 3}, 0, "0.005"}, DecimalCase{{47, -3}, 0, "47000"},
-                    DecimalCase{{0, 2}, 2, "0.00"}, DecimalCase{{-25, 1}, 0, "-2.5"},
-                    DecimalCase{{100, 2}, 0, "1"}));
+                    DecimalCase{{0, 2}, 2, "0.00"}, DecimalCase{{0, -3}, 0, "0"},
+                    DecimalCase{{-25, 1}, 0, "-2.5"}, DecimalCase{{100, 2}, 0, "1"}));
 
 } // namespace
 } // namespace tavrix::codes::test

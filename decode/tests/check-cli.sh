@@ -58,8 +58,25 @@ expect "L no band" 0 '  0.10 uH +/- 20%' '' -- L brown black silver none
 expect "find" 0 $'yellow, viola, red, gold\t  4.70 kohm +/- 5%' '' -- --find R2 4k7 5%
 expect "find spelt out" 0 $'yellow, viola, red, gold\t  4.70 kohm +/- 5%' '' -- --find R2 4.70 kohm +/- 5%
 expect "find without tolerance" 0 $'yellow, viola, red\t  4.70 kohm +/- 20 %' '' -- --find R1 4700
-expect "find asymmetric" 0 $'0, 1, 6, Z\t  1.00 uF -20% +80%\n1, 0, 5, Z\t  1.00 uF -20% +80%' '' \
+expect "find asymmetric" 0 $'1, 0, 5, Z\t  1.00 uF -20% +80%\n0, 1, 6, Z\t  1.00 uF -20% +80%' '' \
     -- --find C5 1u -20% +80%
+expect "find as marked" 0 $'brown, black, green, gold\t  1.00 Mohm +/- 5%\nblack, brown, blue, gold\t  1.00 Mohm +/- 5%' '' \
+    -- --find R2 1M 5%
+expect "find whole line" 0 $'yellow, viola, black, brown, gold, brown\t  4.70 kohm +/- 5% 100ppm\nblack, yellow, viola, red, gold, brown\t  4.70 kohm +/- 5% 100ppm' '' \
+    -- --find R4 4k7 '5% 100ppm'
+expect "find line as printed" 0 $'yellow, viola, red, gold\t  4.70 kohm +/- 5%' '' -- --find R2 '  4.70 kohm +/- 5%'
+expect "find coefficient" 0 $'gray, yellow, viola, white, black\t  4.70 pF 2% TC: +30' '' \
+    -- --find C2 4.70 pF 2% TC: +30
+expect "find voltage" 0 $'yellow, viola, black, yellow\t 47.00 uF 6.3V' '' -- --find C4 47u 6.3V
+expect "find printed code" 0 $'1, 0, 4, K\t100.00 nF +/- 10%\n0, 1, 5, K\t100.00 nF +/- 10%' '' -- --find C5 104K
+expect "find printed code apart" 0 $'1, 0, 4, K\t100.00 nF +/- 10%\n0, 1, 5, K\t100.00 nF +/- 10%' '' -- --find C5 104 K
+expect "decode printed code" 0 '100.00 nF +/- 10%' '' -- C5 104K
+expect "decode printed code apart" 0 '100.00 nF +/- 10%' '' -- C5 104 K
+expect "printed code without letter" 2 '' 'tavrix-decode: C5 "104": the printed code needs its tolerance letter, one of C, D, F, G, J, K, M, Z' -- C5 104
+expect "bad printed letter" 2 '' 'tavrix-decode: C5: "104X": X is not a tolerance letter; the letters are C D F G J K M Z' -- --find C5 104X
+expect "bad suffix" 2 '' 'tavrix-decode: D3: "4148@" is not a type number like 1N4148 or 4148B' -- --find D3 4148@
+expect "no coefficient there" 2 '' 'tavrix-decode: R2: R2 lines show no temperature coefficient' -- --find R2 4k7 100ppm
+expect "no voltage there" 2 '' 'tavrix-decode: R2: R2 lines show no working voltage' -- --find R2 4k7 50V
 expect "find picofarads" 0 $'0, 1, 0, D\t  1.00 pF +/- 0.5 pF' '' -- --find C5 1p 0.5pF
 expect "find diode" 0 $'yellow, brown, yellow, gray, red\t1N4148B' '' -- --find D3 4148B
 expect "find inductor" 0 $'red, viola, brown, gold\t270.00 uH +/- 5%' '' -- --find L 270uH 5%

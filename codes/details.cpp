@@ -1,0 +1,184 @@
+#include "details.h"
+
+#include "eseries.h"
+#include "text.h"
+
+#include <algorithm>
+
+namespace tavrix::codes {
+namespace {
+
+struct NoteRule {
+    const PageCode *page;
+    std::size_t band;
+    int item;
+    ChartNote note;
+    std::string_view text;
+};
+constexpr std::array<NoteRule, 2> NoteRules{{
+    {&C5Page, 2, 8, ChartNote::ThirdDigit8,
+     "the third digit 8 is read as x10^8 here; most charts read it as x0.01"},
+    {&C5Page, 2, 9, ChartNote::ThirdDigit9,
+     "the third digit 9 is read as x10^9 here; most charts read it as x0.1"},
+}};
+
+// Ten to a power, exactly (0 <= exponent <= 18).
+std::int64_t Pow10(int exponent) {
+    std::int64_t power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= 10;
+    return power;
+}
+
+// The range of a tolerance around the value, in the line's unit and the
+// base unit: hundredths is the value in hundredths of the line's unit,
+// exponent that unit's power of ten over the base unit.
+void Range(Details &details, std::int64_t hundredths, int exponent) {
+    const Tolerance &tolerance = details.tolerance;
+    constexpr std::int64_t Whole = 100'000; // 100 % in thousandths of a per cent
+    if (tolerance.kind == Tolerance::Kind::Percent) {
+        details.lineMin = Decimal{hundredths * (Whole - tolerance.minus), 2 + 5};
+        details.lineMax = Decimal{hundredths * (Whole + tolerance.plus), 2 + 5};
+    } else if (tolerance.kind == Tolerance::Kind::Picofarad) {
+        // Thousandths of a picofarad, in the line's unit.
+        const int scale = 3 + exponent;
+        const std::int64_t value = hundredths * Pow10(scale - 2);
+        details.lineMin = Decimal{value - tolerance.minus, scale};
+        details.lineMax = Decimal{value + tolerance.plus, scale};
+    } else {
+        return;
+    }
+    details.min = Decimal{details.lineMin->units, details.lineMin->scale - exponent};
+    details.max = Decimal{details.lineMax->units, details.lineMax->scale - exponent};
+}
+
+void Reverse(Details &details, const PageInfo &page, BandSelection selection) {
+    const std::span<const BandList> bands = page.code->bands;
+    Selection reversed(bands.size());
+    for (std::size_t band = 0; band < bands.size(); ++band) {
+        const std::size_t from = bands.size() - 1 - band;
+        const Colour colour = bands[from].items[std::size_t(selection[from])].colour;
+        const std::span<const BandItem> items = bands[band].items;
+        int found = -1;
+        for (std::size_t item = 0; item < items.size() && found < 0; ++item)
+            if (items[item].colour == colour)
+                found = int(item);
+        if (found < 0) {
+            details.unreadable = Unreadable{colour, band, RoleOf(page, band) == BandRole::Digit};
+            return;
+        }
+        reversed[band] = found;
+    }
+    details.reversedLine = DecodeLine(page, reversed);
+    details.reversed = std::move(reversed);
+}
+
+constexpr std::array<std::string_view, 6> PlaceNames{"first",  "second", "third",
+                                                     "fourth", "fifth",  "sixth"};
+
+} // namespace
+
+std::vector<std::string_view> SeriesOf(Decimal value) {
+    std::vector<std::string_view> series;
+    std::int64_t units = value.units < 0 ? -value.units : value.units;
+    if (units == 0)
+        return series;
+    while (units % 10 == 0)
+        units /= 10;
+    // Three significant digits, 100 to 999.
+    if (units >= 1000)
+        return series;
+    while (units < 100)
+        units *= 10;
+    const auto has = [](std::span<const std::int16_t> table, std::int64_t number) {
+        return std::find(table.begin(), table.end(), number) != table.end();
+    };
+    for (const ESeries &row : ESeriesTables)
+        if (row.values.front() < 100 ? units % 10 == 0 && has(row.values, units / 10)
+                                     : has(row.values, units))
+            series.push_back(row.name);
+    return series;
+}
+
+Details Describe(const PageInfo &page, BandSelection selection) {
+    Details details;
+    DecodeRun run;
+    page.code->decode(run, selection);
+    details.line = std::move(run.ResultText);
+    details.reading = std::move(run.reading);
+    const Reading &reading = details.reading;
+    details.baseUnit = page.baseUnit;
+    if (reading.style != LineStyle::TypeNumber) {
+        const UnitStep &step = StepFor(reading.number, reading.units);
+        const int exponent = ExponentOf(step);
+        details.numeric = true;
+        details.unit = Trim(step.literal);
+        details.value = reading.value;
+        details.tolerance = reading.tolerance;
+        const auto hundredths =
+            UnitsAt(Decimal{reading.value.units, reading.value.scale + exponent}, 2);
+        if (hundredths)
+            Range(details, *hundredths, exponent);
+        details.seriesApply = true;
+        details.series = SeriesOf(details.value);
+    }
+    if (page.family == Family::Resistor)
+        Reverse(details, page, selection);
+    for (const NoteRule &rule : NoteRules)
+        if (rule.page == page.code && rule.band < selection.size() &&
+            selection[rule.band] == rule.item) {
+            details.chartNotes.push_back(rule.note);
+            details.notes.emplace_back(rule.text);
+        }
+    return details;
+}
+
+std::string_view NoteText(ChartNote note) {
+    for (const NoteRule &rule : NoteRules)
+        if (rule.note == note)
+            return rule.text;
+    return {};
+}
+
+std::string UnreadableText(const Unreadable &why, ColourNameTable names) {
+    const std::string &colour = names[why.colour];
+    if (why.digit)
+        return colour + " would become the " + std::string(PlaceNames[why.band]) + " digit";
+    return colour + " would become band " + std::to_string(why.band + 1) + ", which has no " +
+           colour;
+}
+
+std::vector<std::string> DetailLines(const PageInfo &page, const Details &details,
+                                     ColourNameTable names) {
+    std::vector<std::string> lines;
+    if (!details.numeric) {
+        lines.emplace_back("range: none, a type number has no value or tolerance");
+    } else if (details.lineMin) {
+        lines.push_back("range: " + ToText(*details.lineMin, 2) + " to " +
+                        ToText(*details.lineMax, 2) + " " + std::string(details.unit));
+    } else if (details.tolerance.kind == Tolerance::Kind::Unknown) {
+        lines.emplace_back("range: unknown, this tolerance band has no figure at this value");
+    } else {
+        lines.emplace_back("range: none, this code carries no tolerance");
+    }
+    if (details.seriesApply) {
+        std::vector<std::string> series(details.series.begin(), details.series.end());
+        lines.push_back("E-series: " +
+                        (series.empty() ? std::string("none") : Joined(series, ", ")));
+    }
+    if (details.reversed) {
+        std::vector<std::string> items;
+        for (std::size_t band = 0; band < details.reversed->size(); ++band)
+            items.push_back(ItemText(page, band, (*details.reversed)[band], names));
+        lines.push_back("reversed: " + Joined(items, ", ") + " = " +
+                        std::string(Trim(details.reversedLine)));
+    } else if (details.unreadable) {
+        lines.push_back("reversed: cannot be read from the other end: " +
+                        UnreadableText(*details.unreadable, names));
+    }
+    for (const std::string &note : details.notes)
+        lines.push_back("note: " + note);
+    return lines;
+}
+
+} // namespace tavrix::codes

@@ -1,0 +1,61 @@
+// What a line means beyond its text: its tolerance range, E-series, the
+// reading from the other end and where a rule differs from usual charts.
+#pragma once
+
+#include "pages.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrix::codes {
+
+// Why a selection cannot be read from the other end.
+struct Unreadable {
+    Colour colour;    // the band that would land where its colour is not offered
+    std::size_t band; // 0-based place it would land in
+    bool digit;       // that place is a digit band
+};
+
+// Where this program reads a band otherwise than most marking charts.
+enum class ChartNote : std::uint8_t { ThirdDigit8, ThirdDigit9 };
+
+struct Details {
+    std::string line;
+    Reading reading;
+    bool numeric = false;  // false for diodes
+    Decimal value;         // in the base unit
+    std::string_view unit; // the line's unit, "kohm"
+    std::string_view baseUnit;
+    Tolerance tolerance;
+    std::optional<Decimal> min, max;         // in the base unit, with a tolerance
+    std::optional<Decimal> lineMin, lineMax; // the same in the line's unit
+    std::vector<std::string_view> series;    // "E6"... the value belongs to
+    bool seriesApply = false;                // resistors, capacitors, inductor
+    std::optional<Selection> reversed;       // R1 to R4 read from the other end
+    std::string reversedLine;
+    std::optional<Unreadable> unreadable; // why not, otherwise
+    std::vector<ChartNote> chartNotes;
+    std::vector<std::string> notes; // the chart notes in words
+};
+
+Details Describe(const PageInfo &page, BandSelection selection);
+
+// Why, in words: "gold would become the first digit".
+std::string UnreadableText(const Unreadable &why, ColourNameTable names);
+
+// A chart note in words.
+std::string_view NoteText(ChartNote note);
+
+// The details as plain text lines, each without its newline: "range: ...",
+// "E-series: ...", "reversed: ...", "note: ...". The names give the
+// reversed reading's items.
+std::vector<std::string> DetailLines(const PageInfo &page, const Details &details,
+                                     ColourNameTable names);
+
+// The E-series whose published tables hold the value's significant digits:
+// "E6" to "E192", smallest first; none for zero.
+std::vector<std::string_view> SeriesOf(Decimal value);
+
+} // namespace tavrix::codes

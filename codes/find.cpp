@@ -1,0 +1,281 @@
+#include "find.h"
+
+#include "text.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace tavrix::codes {
+namespace {
+
+bool IsDigitBand(BandRole role) {
+    return role == BandRole::Digit || role == BandRole::PrintedDigit;
+}
+
+bool IsMultiplierBand(BandRole role) {
+    return role == BandRole::Multiplier || role == BandRole::PrintedMultiplier;
+}
+
+const Meaning &MeaningOf(const PageInfo &page, std::size_t band, int item) {
+    return ItemMeaning(page.code->bands[band], std::size_t(item));
+}
+
+// The item of a digit band that means the digit, or -1.
+int DigitItem(const PageInfo &page, std::size_t band, int digit) {
+    for (std::size_t item = 0; item < ItemCount(page, band); ++item)
+        if (MeaningOf(page, band, int(item)).number == digit)
+            return int(item);
+    return -1;
+}
+
+// The items of a band that are not the value's and may show what the query
+// asks; the reading of each whole selection decides in the end.
+std::vector<int> Choices(const PageInfo &page, std::size_t band, const Query &query) {
+    std::vector<int> choices;
+    const BandRole role = RoleOf(page, band);
+    for (std::size_t item = 0; item < ItemCount(page, band); ++item) {
+        const Meaning &meaning = MeaningOf(page, band, int(item));
+        bool may = true;
+        if ((role == BandRole::Tolerance || role == BandRole::ToleranceLetter) && query.tolerance)
+            may = meaning.textUpTo10pF || meaning.tolerance == *query.tolerance;
+        else if (role == BandRole::Coefficient && query.coefficient)
+            may = meaning.number == *query.coefficient;
+        else if (role == BandRole::Voltage && query.voltage)
+            may = Normalized(meaning.volts) == *query.voltage;
+        if (may)
+            choices.push_back(int(item));
+    }
+    return choices;
+}
+
+// Every selection that has the fixed items and one of the choices of each
+// other band, in list order.
+void Combine(const std::vector<std::vector<int>> &choices, Selection &selection, std::size_t band,
+             std::vector<Selection> &out) {
+    if (band == choices.size()) {
+        out.push_back(selection);
+        return;
+    }
+    for (int item : choices[band]) {
+        selection[band] = item;
+        Combine(choices, selection, band + 1, out);
+    }
+}
+
+// The digits a number has in so many places, first first; nothing when it
+// does not fit.
+std::optional<std::vector<int>> DigitsOf(std::int64_t number, std::size_t places) {
+    std::vector<int> digits(places);
+    for (std::size_t place = places; place-- > 0;) {
+        digits[place] = int(number % 10);
+        number /= 10;
+    }
+    if (number != 0)
+        return std::nullopt;
+    return digits;
+}
+
+// The selections whose value bands give the query's value or type number;
+// the other bands take their choices.
+std::vector<Selection> Candidates(const PageInfo &page, const Query &query) {
+    const std::size_t bands = BandCount(page);
+    std::vector<std::size_t> digitBands;
+    std::optional<std::size_t> multiplierBand, suffixBand;
+    std::vector<std::vector<int>> choices(bands);
+    for (std::size_t band = 0; band < bands; ++band) {
+        const BandRole role = RoleOf(page, band);
+        if (IsDigitBand(role))
+            digitBands.push_back(band);
+        else if (IsMultiplierBand(role))
+            multiplierBand = band;
+        else if (role == BandRole::Suffix)
+            suffixBand = band;
+        else
+            choices[band] = Choices(page, band, query);
+    }
+    std::vector<Selection> found;
+    Selection selection(bands);
+    const auto withDigits = [&](const std::vector<int> &digits) {
+        for (std::size_t place = 0; place < digitBands.size(); ++place) {
+            const int item = DigitItem(page, digitBands[place], digits[place]);
+            if (item < 0)
+                return false;
+            choices[digitBands[place]] = {item};
+        }
+        return true;
+    };
+    if (page.family == Family::Diode) {
+        std::string_view number = query.typeNumber;
+        if (!number.starts_with("1N") || !suffixBand)
+            return found;
+        number.remove_prefix(2);
+        std::string_view letter;
+        if (!number.empty() && !IsDigit(number.back())) {
+            letter = number.substr(number.size() - 1);
+            number.remove_suffix(1);
+        }
+        if (number.size() != digitBands.size())
+            return found;
+        std::vector<int> digits;
+        for (char c : number) {
+            if (!IsDigit(c))
+                return found;
+            digits.push_back(c - '0');
+        }
+        choices[*suffixBand].clear();
+        for (std::size_t item = 0; item < ItemCount(page, *suffixBand); ++item)
+            if (MeaningOf(page, *suffixBand, int(item)).text == letter)
+                choices[*suffixBand].push_back(int(item));
+        if (withDigits(digits))
+            Combine(choices, selection, 0, found);
+        return found;
+    }
+    if (!query.exact || !multiplierBand || query.value < 0)
+        return found;
+    for (std::size_t item = 0; item < ItemCount(page, *multiplierBand); ++item) {
+        // The digits' number times 10^exponent base units, in hundredths.
+        const int shift = MeaningOf(page, *multiplierBand, int(item)).number + 2;
+        std::int64_t number = query.value;
+        if (shift < 0)
+            continue; // no line shows a finer value
+        for (int i = 0; i < shift && number != 0; ++i) {
+            if (number % 10 != 0) {
+                number = -1;
+                break;
+            }
+            number /= 10;
+        }
+        if (number < 0)
+            continue;
+        const auto digits = DigitsOf(number, digitBands.size());
+        if (!digits || !withDigits(*digits))
+            continue;
+        choices[*multiplierBand] = {int(item)};
+        Combine(choices, selection, 0, found);
+    }
+    return found;
+}
+
+// A selection's number in list order, first band slowest.
+std::uint64_t ListNumber(const PageInfo &page, const Selection &selection) {
+    std::uint64_t number = 0;
+    for (std::size_t band = 0; band < selection.size(); ++band)
+        number = number * ItemCount(page, band) + std::uint64_t(selection[band]);
+    return number;
+}
+
+// How parts are marked: a leading zero last, then the fewest significant
+// digits.
+struct MarkingOrder {
+    bool leadingZero;
+    std::size_t significantDigits;
+    std::uint64_t listNumber;
+    friend auto operator<=>(const MarkingOrder &, const MarkingOrder &) = default;
+};
+
+MarkingOrder OrderOf(const PageInfo &page, const Selection &selection) {
+    std::string digits;
+    for (std::size_t band = 0; band < selection.size(); ++band)
+        if (IsDigitBand(RoleOf(page, band)))
+            digits += char('0' + MeaningOf(page, band, selection[band]).number);
+    const std::size_t first = digits.find_first_not_of('0');
+    const std::size_t significant =
+        first == std::string::npos ? 0 : digits.find_last_not_of('0') + 1 - first;
+    return {!digits.empty() && digits[0] == '0', significant, ListNumber(page, selection)};
+}
+
+// Every value the page's value bands can give, in hundredths, ascending.
+std::vector<std::int64_t> Values(const PageInfo &page) {
+    std::size_t places = 0;
+    std::optional<std::size_t> multiplierBand;
+    for (std::size_t band = 0; band < BandCount(page); ++band) {
+        places += IsDigitBand(RoleOf(page, band)) ? 1 : 0;
+        if (IsMultiplierBand(RoleOf(page, band)))
+            multiplierBand = band;
+    }
+    std::vector<std::int64_t> values;
+    if (!multiplierBand)
+        return values;
+    std::int64_t numbers = 1;
+    for (std::size_t place = 0; place < places; ++place)
+        numbers *= 10;
+    for (std::size_t item = 0; item < ItemCount(page, *multiplierBand); ++item) {
+        const int shift = MeaningOf(page, *multiplierBand, int(item)).number + 2;
+        if (shift < 0)
+            continue;
+        std::int64_t power = 1;
+        for (int i = 0; i < shift; ++i)
+            power *= 10;
+        for (std::int64_t number = 0; number < numbers; ++number)
+            values.push_back(number * power);
+    }
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return values;
+}
+
+// The value of the first selection with that value that shows the rest of
+// the query, as its line writes it.
+std::optional<std::string> ValueText(const PageInfo &page, Query query, std::int64_t value) {
+    query.value = value;
+    query.exact = true;
+    for (const Selection &selection : Candidates(page, query)) {
+        const Reading reading = Read(page, selection);
+        if (Shows(reading, query))
+            return std::string(Trim(FormatWithUnit(reading.number, reading.units)));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool Shows(const Reading &reading, const Query &query) {
+    if (reading.style == LineStyle::TypeNumber)
+        return reading.typeNumber == query.typeNumber;
+    if (!query.exact || UnitsAt(reading.value, 2) != query.value)
+        return false;
+    if (query.tolerance && reading.tolerance != *query.tolerance)
+        return false;
+    if (query.coefficient && reading.coefficient != query.coefficient)
+        return false;
+    if (query.voltage && (!reading.voltage || Normalized(*reading.voltage) != *query.voltage))
+        return false;
+    return true;
+}
+
+std::vector<Selection> Find(const PageInfo &page, const Query &query) {
+    std::vector<Selection> found;
+    for (Selection &selection : Candidates(page, query))
+        if (Shows(Read(page, selection), query))
+            found.push_back(std::move(selection));
+    std::vector<std::pair<MarkingOrder, std::size_t>> order;
+    for (std::size_t at = 0; at < found.size(); ++at)
+        order.emplace_back(OrderOf(page, found[at]), at);
+    std::sort(order.begin(), order.end());
+    std::vector<Selection> sorted;
+    for (const auto &[key, at] : order)
+        sorted.push_back(std::move(found[at]));
+    return sorted;
+}
+
+std::vector<std::string> NearestValues(const PageInfo &page, const Query &query) {
+    std::vector<std::string> nearest;
+    if (page.family == Family::Diode)
+        return nearest;
+    const std::vector<std::int64_t> values = Values(page);
+    const auto at = std::lower_bound(values.begin(), values.end(), query.value);
+    for (auto below = std::make_reverse_iterator(at); below != values.rend(); ++below)
+        if (auto text = ValueText(page, query, *below)) {
+            nearest.push_back(std::move(*text));
+            break;
+        }
+    for (auto above = at; above != values.end(); ++above)
+        if (!query.exact || *above != query.value)
+            if (auto text = ValueText(page, query, *above)) {
+                nearest.push_back(std::move(*text));
+                break;
+            }
+    return nearest;
+}
+
+} // namespace tavrix::codes

@@ -1,0 +1,93 @@
+// The thirteen decoding pages as one list: each page's caption, family,
+// base unit and bands (each band's role comes from its items' meanings),
+// and the items of a band by index or by name.
+#pragma once
+
+#include "capacitors.h"
+#include "codes.h"
+#include "diodes.h"
+#include "inductor.h"
+#include "resistors.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrix::codes {
+
+enum class Family : std::uint8_t { Resistor, Capacitor, Diode, Inductor };
+
+// A decoding page as the window, the command line and the find know it.
+struct PageInfo {
+    std::string_view caption; // the tab caption, "R1" to "L"
+    const PageCode *code;
+    Family family;
+    std::string_view baseUnit; // "ohm", "pF", "uF", "uH"; "" for diodes
+};
+
+// The thirteen decoding pages in page-index order.
+inline constexpr std::array<PageInfo, 13> Pages{{
+    {"R1", &R1Page, Family::Resistor, "ohm"},
+    {"R2", &R2Page, Family::Resistor, "ohm"},
+    {"R3", &R3Page, Family::Resistor, "ohm"},
+    {"R4", &R4Page, Family::Resistor, "ohm"},
+    {"C1", &C1Page, Family::Capacitor, "pF"},
+    {"C2", &C2Page, Family::Capacitor, "pF"},
+    {"C3", &C3Page, Family::Capacitor, "pF"},
+    {"C4", &C4Page, Family::Capacitor, "uF"},
+    {"C5", &C5Page, Family::Capacitor, "pF"},
+    {"D1", &D1Page, Family::Diode, ""},
+    {"D2", &D2Page, Family::Diode, ""},
+    {"D3", &D3Page, Family::Diode, ""},
+    {"L", &LPage, Family::Inductor, "uH"},
+}};
+
+// Every band of every page has one role, and a page has at most MaxBands.
+constexpr bool BandsHaveOneRole() {
+    for (const PageInfo &page : Pages) {
+        if (page.code->bands.size() > MaxBands)
+            return false;
+        for (const BandList &band : page.code->bands)
+            if (!OneKindOfItem(band))
+                return false;
+    }
+    return true;
+}
+static_assert(BandsHaveOneRole());
+
+// The page with that caption, in any letter case; nullptr when none has it.
+const PageInfo *FindPage(std::string_view caption);
+
+// The page's index in Pages.
+std::size_t PageIndex(const PageInfo &page);
+
+// The ColourNames texts the item texts are made of, by Colour: the English
+// defaults on the command line, the current (translated) ones in the window.
+using ColourNameTable = std::span<const std::string, ColourCount>;
+
+// One selection: the item index of each band, in band order.
+using Selection = std::vector<int>;
+
+std::size_t BandCount(const PageInfo &page);
+std::size_t ItemCount(const PageInfo &page, std::size_t band);
+BandRole RoleOf(const PageInfo &page, std::size_t band);
+// The place of a digit band among the page's digit bands, from 0.
+std::size_t DigitPlace(const PageInfo &page, std::size_t band);
+std::string ItemText(const PageInfo &page, std::size_t band, int item, ColourNameTable names);
+std::vector<std::string> ItemTexts(const PageInfo &page, std::size_t band, ColourNameTable names);
+
+// The item index of a text in a band's list: an item text in any letter
+// case, or one of the aliases violet, grey, none and "-". -1 when the band
+// has no such item.
+int ResolveItem(const PageInfo &page, std::size_t band, std::string_view text,
+                ColourNameTable names);
+
+// What the page's line says for a selection, and the line itself, as the
+// window shows it.
+Reading Read(const PageInfo &page, BandSelection selection);
+std::string DecodeLine(const PageInfo &page, BandSelection selection);
+
+} // namespace tavrix::codes
