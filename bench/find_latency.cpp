@@ -51,14 +51,16 @@ int main() {
         for (int run = 0; run < Runs; ++run) {
             auto start = Clock::now();
             sink += DecodeLine(page, c.decode).size();
-            decodes.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+            decodes.push_back(
+                std::chrono::duration<double, std::micro>(Clock::now() - start).count());
             start = Clock::now();
             const ParsedQuery parsed = ParseQuery(page, c.query);
             const std::vector<Selection> found = Find(page, *parsed.query);
             sink += found.size();
             if (c.nearest)
                 sink += NearestValues(page, *parsed.query).size();
-            finds.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+            finds.push_back(
+                std::chrono::duration<double, std::micro>(Clock::now() - start).count());
         }
         const double decode = Median(decodes), find = Median(finds);
         std::printf("| %s | %s (`%s`) | %.2f | %.2f | **%.1f x** |\n", c.page, c.what, c.query,

@@ -74,8 +74,7 @@ std::optional<int> SignedInteger(std::string_view text) {
 // A plain decimal "500", "6.3" as an exact number, normalized.
 std::optional<Decimal> PlainDecimal(std::string_view text) {
     const std::size_t point = text.find('.');
-    const int decimals =
-        point == std::string_view::npos ? 0 : int(text.size() - point - 1);
+    const int decimals = point == std::string_view::npos ? 0 : int(text.size() - point - 1);
     if (decimals > 6)
         return std::nullopt;
     const auto units = ParseFixed(text, decimals);
