@@ -6,9 +6,9 @@
 // A pass loads the catalogue and looks up every text. glibc keeps a loaded
 // catalogue for good, so each of its passes binds a domain of its own (a
 // symbolic link to the same file) to load it afresh.
-#include "frmmain/resourcestrings.h"
 #include "i18n/catalogue.h"
 #include "i18n/i18n.h"
+#include "strings/resourcestrings.h"
 
 #include <libintl.h>
 

@@ -10,8 +10,8 @@
 // longest       every text translated as 256 bytes, the longest a
 //               translation may be
 // markup        every text translated as an image of /dev/zero
-#include "frmmain/resourcestrings.h"
 #include "i18n/catalogue.h"
+#include "strings/resourcestrings.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // tavrix-decode: every page of the window from the command line, and the way
 // back from a value to the bands. Only the Qt-free core, so it starts at once.
 #include "codes/lookup.h"
-#include "frmmain/colournames.h"
 #include "frmmain/dispatchtable.h"
+#include "strings/colournames.h"
 
 #include <cstdio>
 #include <iostream>

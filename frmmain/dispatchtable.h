@@ -7,7 +7,7 @@
 #include "codes/inductor.h"
 #include "codes/lookup.h"
 #include "codes/resistors.h"
-#include "resourcestrings.h"
+#include "strings/resourcestrings.h"
 
 #include <array>
 #include <span>

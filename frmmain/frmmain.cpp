@@ -2,7 +2,7 @@
 
 #include "i18n/i18n.h"
 #include "resources/pictures.h"
-#include "resourcestrings.h"
+#include "strings/resourcestrings.h"
 
 namespace tavrix::frmmain {
 namespace {

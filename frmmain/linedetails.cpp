@@ -1,10 +1,10 @@
 #include "linedetails.h"
 
 #include "codes/lookup.h"
-#include "colournames.h"
 #include "plaintext.h"
 #include "resourcetext.h"
 #include "resultline.h"
+#include "strings/colournames.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dispatchtable.h"
-#include "resourcestrings.h"
+#include "strings/resourcestrings.h"
 
 #include <array>
 #include <string_view>

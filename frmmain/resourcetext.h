@@ -1,7 +1,7 @@
 // A resource string's current value, as the window shows it.
 #pragma once
 
-#include "resourcestrings.h"
+#include "strings/resourcestrings.h"
 
 #include <QString>
 

@@ -2,7 +2,6 @@
 #include "ui_tform1.h"
 
 #include "accessibility.h"
-#include "colournames.h"
 #include "darkdesktop.h"
 #include "dispatchtable.h"
 #include "findcontrol.h"
@@ -18,6 +17,7 @@
 #include "resourcetext.h"
 #include "resultline.h"
 #include "staleline.h"
+#include "strings/colournames.h"
 #include "swatches.h"
 #include "tavrix/version.h"
 #include "unseenpages.h"

@@ -2,7 +2,7 @@
 // result line for it, separated by a tab: the input and expected output of
 // the batch check.
 #include "codes/lookup.h"
-#include "frmmain/colournames.h"
+#include "strings/colournames.h"
 
 #include <iostream>
 

@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the catalogue reader twice: as an MO image in
 // memory, and as a file that goes through the whole start-up pass (open,
 // checks, read, charset, lookups); the two must agree.
-#include "frmmain/resourcestrings.h"
 #include "i18n/catalogue.h"
 #include "i18n/i18n.h"
+#include "strings/resourcestrings.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
-#include "frmmain/resourcestrings.h"
 #include "i18n/catalogue.h"
 #include "i18n/i18n.h"
+#include "strings/resourcestrings.h"
 
 #include <gtest/gtest.h>
 
