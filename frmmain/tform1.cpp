@@ -20,7 +20,6 @@
 #include "strings/colournames.h"
 #include "swatches.h"
 #include "tavrix/version.h"
-#include "unseenpages.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -195,7 +194,6 @@ TForm1::TForm1(QWidget *parent)
     new FindField(ui->PageControl1, pages, *resultLines, [this] { ui->Button1->click(); });
     ShowMeaningsInLists(pages);
     access::Describe(this, ui->PageControl1);
-    PolishPagesWhenFirstShown(ui->PageControl1);
 
     // Connected only now, so loading the form and creating it decode nothing.
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);

@@ -191,35 +191,6 @@ private slots:
         }
     }
 
-    // Every control is polished by the time its page is first shown, and
-    // no sooner, except on the first page, which Qt shows as it adds it.
-    void pagesArePolishedWhenFirstShown_data() {
-        QTest::addColumn<int>("page");
-        for (int page = 0; page < AboutPage; ++page)
-            QTest::addRow("%d", page) << page;
-    }
-
-    void pagesArePolishedWhenFirstShown() {
-        QFETCH(int, page);
-        auto polished = [this](int index) {
-            QWidget *sheet = driver->pageControl()->widget(index);
-            QWidgetList widgets = sheet->findChildren<QWidget *>();
-            widgets.append(sheet);
-            return std::count_if(widgets.begin(), widgets.end(),
-                                 [](const QWidget *widget) {
-                                     return widget->testAttribute(Qt::WA_WState_Polished);
-                                 }) *
-                   1.0 / double(widgets.size());
-        };
-        const int unseen = page == 1 ? 2 : 1;
-        QCOMPARE(polished(AboutPage), 1.0);
-        if (page != 0)
-            QCOMPARE(polished(page), 0.0);
-        driver->turnTo(page);
-        QCOMPARE(polished(page), 1.0);
-        QCOMPARE(polished(unseen), 0.0);
-    }
-
     void windowTabOrderIsPagesThenOkThenClose() {
         QStringList order;
         QWidget *widget = driver->pageControl();
