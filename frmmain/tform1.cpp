@@ -119,30 +119,18 @@ private:
     std::vector<QLabel *> captions;
 };
 
-// One list item per colour, name and swatch, from which every list's items
-// are copied: a copy shares the prototype's data, where a new item would
-// build its own.
-using ColourItems = std::array<std::unique_ptr<QStandardItem>, codes::ColourCount>;
-
-ColourItems MakeColourItems(const std::array<QString, codes::ColourCount> &names) {
-    const auto swatches = MakeSwatches();
-    ColourItems items;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        items[i] = std::make_unique<QStandardItem>(swatches[i], names[i]);
-    return items;
-}
-
 // Adds the band's items to the box in one insertion, so the box and its
 // model handle one inserted range rather than one per item.
 void AddItems(QComboBox *box, std::span<const codes::BandItem> items,
-              const ColourItems &colourItems) {
+              const std::array<QString, codes::ColourCount> &names,
+              const std::array<QIcon, codes::ColourCount> &swatches) {
     auto *model = qobject_cast<QStandardItemModel *>(box->model());
     if (!model)
         qFatal("%s has no item model of its own", qPrintable(box->objectName()));
     QList<QStandardItem *> rows;
     rows.reserve(qsizetype(items.size()));
     for (const codes::BandItem &item : items)
-        rows.append(colourItems[item.colour]->clone());
+        rows.append(new QStandardItem(swatches[item.colour], names[item.colour]));
     model->invisibleRootItem()->appendRows(rows);
 }
 
@@ -213,7 +201,7 @@ void TForm1::Form1Create() {
     std::array<QString, codes::ColourCount> ColourNames;
     for (std::size_t i = 0; i < ColourNames.size(); ++i)
         ColourNames[i] = Text(ColourNameStrings[i].text);
-    const ColourItems colourItems = MakeColourItems(ColourNames);
+    const auto swatches = MakeSwatches();
 
     ui->Button2->setText(WithoutShortcut(Text(Rs::CloseButton)));
 
@@ -236,7 +224,7 @@ void TForm1::Form1Create() {
             const codes::BandList &list = row.code->bands[band];
             if (list.items.empty())
                 continue; // the form's own items
-            AddItems(box, list.items, colourItems);
+            AddItems(box, list.items, ColourNames, swatches);
             box->setCurrentIndex(list.initialSelection);
         }
     }
