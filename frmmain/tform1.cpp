@@ -155,12 +155,8 @@ TForm1::TForm1(QWidget *parent)
     for (auto *arrow : ui->PageControl1->tabBar()->findChildren<QToolButton *>())
         arrow->setFocusPolicy(Qt::NoFocus);
     std::vector<QLabel *> pictureBoxes;
-    for (std::size_t page = 0; page < Pictures.size(); ++page) {
-        const Picture &picture = Pictures[page];
-        // Searched on its own page: a search of the whole window costs
-        // more than the rest of the picture's set-up.
-        pictureBoxes.push_back(
-            FindControl<QLabel>(ui->PageControl1->widget(int(page)), picture.box));
+    for (const Picture &picture : Pictures) {
+        pictureBoxes.push_back(FindControl<QLabel>(this, picture.box));
         resources::ShowPicture(pictureBoxes.back(), QString::fromLatin1(picture.svg));
     }
     resources::ShowIcon(ui->Image1);
@@ -213,8 +209,7 @@ void TForm1::Form1Create() {
         std::vector<QLabel *> captions;
         for (const auto &[label, text] : row.captions)
             if (!label.empty()) {
-                captions.push_back(
-                    FindControl<QLabel>(ui->PageControl1->widget(int(index)), label));
+                captions.push_back(FindControl<QLabel>(this, label));
                 captions.back()->setText(Text(text));
             }
         new CaptionSizer(ui->PageControl1->widget(int(index)), std::move(captions));
