@@ -1,6 +1,7 @@
 // The Windows layer of i18n through the real Windows interfaces, and the
 // program's version resource and icon as Windows reads them.
 #include "i18n/i18n.h"
+#include "tavrix/version.h"
 
 #include <gtest/gtest.h>
 
@@ -130,14 +131,18 @@ private:
     std::vector<char> data_;
 };
 
-TEST_F(VersionResource, FileAndProductVersionAre040) {
+// The version's three parts and a fourth, 0, as Windows stores them: the
+// high word first.
+TEST_F(VersionResource, FileAndProductVersionAreTheProgramsVersion) {
     const auto *info = static_cast<const VS_FIXEDFILEINFO *>(Query("\\"));
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->dwSignature, 0xfeef04bdu);
-    EXPECT_EQ(info->dwFileVersionMS, MAKELONG(4, 0));
-    EXPECT_EQ(info->dwFileVersionLS, 0u);
-    EXPECT_EQ(info->dwProductVersionMS, MAKELONG(4, 0));
-    EXPECT_EQ(info->dwProductVersionLS, 0u);
+    const DWORD high = MAKELONG(tavrix::VersionMinor, tavrix::VersionMajor);
+    const DWORD low = MAKELONG(0, tavrix::VersionPatch);
+    EXPECT_EQ(info->dwFileVersionMS, high);
+    EXPECT_EQ(info->dwFileVersionLS, low);
+    EXPECT_EQ(info->dwProductVersionMS, high);
+    EXPECT_EQ(info->dwProductVersionLS, low);
 }
 
 TEST_F(VersionResource, IsUsEnglishInCodePage1252) {
@@ -156,13 +161,14 @@ struct StringCase {
 };
 
 TEST_F(VersionResource, CarriesTheNamesOfTheProgram) {
-    constexpr std::array cases{
+    const std::string version = std::string(tavrix::Version) + ".0";
+    const std::array cases{
         StringCase{"FileDescription", "Colour code decoder"},
         StringCase{"InternalName", "Tavrix"},
         StringCase{"OriginalFilename", "dor.exe"},
         StringCase{"ProductName", "Tavrix - Colour code decoder"},
-        StringCase{"FileVersion", "0.4.0.0"},
-        StringCase{"ProductVersion", "0.4.0.0"},
+        StringCase{"FileVersion", version.c_str()},
+        StringCase{"ProductVersion", version.c_str()},
     };
     for (const StringCase &c : cases) {
         const auto *value =

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # tavrix-decode from the outside: answers, messages and exit statuses, the
 # same in every locale, and the bash completion.
-#   check-cli.sh TAVRIX_DECODE COMPLETION
+#   check-cli.sh TAVRIX_DECODE COMPLETION VERSION
+# VERSION is the build's, project()'s.
 set -uo pipefail
-decode=$1 completion=$2
+decode=$1 completion=$2 version=$3
 failures=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -151,7 +152,7 @@ expect "list two pages" 2 '' 'tavrix-decode: --list takes at most one page' -- -
 expect "list no page" 2 '' "tavrix-decode: no page \"X\"; $pages" -- --list X
 
 # Help, version, and no arguments at all.
-expect "version" 0 'tavrix-decode 0.4.0' '' -- --version
+expect "version" 0 "tavrix-decode $version" '' -- --version
 "$decode" --help | grep -q '^Examples:' || { echo "FAIL --help has no examples" >&2; failures=$((failures + 1)); }
 status=0
 "$decode" >/dev/null 2>"$work/err" || status=$?
