@@ -1,0 +1,48 @@
+// How each colour of the band lists looks: in the drawings and in the lists'
+// swatches alike. Plain standard C++, like codes/.
+#pragma once
+
+#include "codes/codes.h"
+
+#include <array>
+#include <cstdint>
+
+namespace tavrix::drawing {
+
+// One colour's look, as 0xRRGGBB. A flat colour has top == bottom; a metal
+// shades from top to bottom, as light falls on a real band.
+struct ColourLook {
+    codes::Colour colour;
+    std::uint32_t top;
+    std::uint32_t bottom;
+    bool drawn = true;     // false: "no colour", "no band": nothing is there
+    bool outlined = false; // black and white: an outline, so they show on any body
+};
+
+inline constexpr auto Looks = std::to_array<ColourLook>({
+    {codes::Black, 0x000000, 0x000000, true, true},
+    {codes::Brown, 0x7a3b0c, 0x7a3b0c},
+    {codes::Red, 0xe0201b, 0xe0201b},
+    {codes::Orange, 0xff8c00, 0xff8c00},
+    {codes::Yellow, 0xffe600, 0xffe600},
+    {codes::Green, 0x1fa33a, 0x1fa33a},
+    {codes::Blue, 0x1e5bd8, 0x1e5bd8},
+    {codes::Viola, 0x8b3fd9, 0x8b3fd9},
+    {codes::Gray, 0x8c8c8c, 0x8c8c8c},
+    {codes::White, 0xffffff, 0xffffff, true, true},
+    {codes::Silver, 0xf2f2f2, 0xa6a6a6},
+    {codes::Gold, 0xf6d87a, 0xa87a10},
+    {codes::NoColour, 0, 0, false},
+    {codes::NoBand, 0, 0, false},
+    {codes::Pink, 0xff8fc0, 0xff8fc0},
+});
+static_assert(codes::OneRowPerColour(Looks));
+
+// Mid-gray: shows against black and white, and on light and dark grounds.
+inline constexpr std::uint32_t Outline = 0x787878;
+
+constexpr bool IsMetal(const ColourLook &look) {
+    return look.top != look.bottom;
+}
+
+} // namespace tavrix::drawing
