@@ -1,6 +1,7 @@
 // tavrix-decode: every page of the window from the command line, and the way
 // back from a value to the bands. Only the Qt-free core, so it starts at once.
 #include "codes/lookup.h"
+#include "drawing/drawings.h"
 #include "frmmain/dispatchtable.h"
 #include "strings/colournames.h"
 
@@ -27,6 +28,7 @@ constexpr int Wrong = 2;
 constexpr std::string_view Usage =
     R"(Usage: tavrix-decode [--details] [--json] PAGE ITEM...
        tavrix-decode [--details] [--json] --find PAGE VALUE [REST]
+       tavrix-decode --svg PAGE ITEM...
        tavrix-decode --list [PAGE]
        tavrix-decode [--details] [--json] --batch
        tavrix-decode --help | --version
@@ -47,6 +49,8 @@ the bands that give a value.
                  REST as the line shows it: a tolerance (5%, 0.25pF,
                  -20% +80%), a coefficient (100ppm, TC: -30), a voltage
                  (500V); the whole line finds exactly its selections
+  --svg PAGE ITEM...
+                 the page's drawing in those colours, as SVG
   --list [PAGE]  the bands of every page (or of one) and the items of each
   --batch        reads PAGE ITEM... lines from standard input and answers
                  each with one line
@@ -68,6 +72,7 @@ Examples:
   tavrix-decode --find C5 100n
   tavrix-decode --find D3 1N4148
   tavrix-decode --details R3 brown black black red brown
+  tavrix-decode --svg R2 yellow violet red gold > r2.svg
   printf 'R1 brown black red\nL yellow violet gold gold\n' | tavrix-decode --batch
 
 Exit status: 0 when answered, 1 when no selection gives the value, 2 when a
@@ -126,6 +131,7 @@ public:
 
     bool details = false;
     bool json = false;
+    bool svg = false; // the drawing instead of the line
 
     // The message for a wrong argument, with what would have been right.
     int Fail(const std::string &message) {
@@ -279,7 +285,10 @@ public:
         const auto selection = Items(*page, words, error);
         if (!selection)
             return Fail(error);
-        Answer(*page, *selection, {});
+        if (svg)
+            out << drawing::Svg(*page, *selection);
+        else
+            Answer(*page, *selection, {});
         return Found;
     }
 
@@ -376,6 +385,8 @@ int Run(const std::vector<std::string_view> &args) {
             command.details = true;
         } else if (options && arg == "--json") {
             command.json = true;
+        } else if (options && arg == "--svg") {
+            command.svg = true;
         } else if (options && (arg == "--find" || arg == "--list" || arg == "--batch")) {
             if (mode != Mode::Decode)
                 return command.Fail("--find, --list and --batch do not go together");
@@ -387,6 +398,8 @@ int Run(const std::vector<std::string_view> &args) {
             operands.push_back(arg);
         }
     }
+    if (command.svg && mode != Mode::Decode)
+        return command.Fail("--svg draws one selection: --svg PAGE ITEM...");
     switch (mode) {
     case Mode::List:
         if (operands.size() > 1)

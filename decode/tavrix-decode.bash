@@ -4,7 +4,7 @@
 _tavrix_decode() {
     local cur=${COMP_WORDS[COMP_CWORD]}
     local pages="R1 R2 R3 R4 C1 C2 C3 C4 C5 D1 D2 D3 L"
-    local options="--details --json --find --list --batch --help --version"
+    local options="--details --json --svg --find --list --batch --help --version"
     local mode=decode page= band=0 i word
 
     for ((i = 1; i < COMP_CWORD; i++)); do

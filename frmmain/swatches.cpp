@@ -1,5 +1,7 @@
 #include "swatches.h"
 
+#include "drawing/colours.h"
+
 #include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
@@ -8,36 +10,8 @@
 namespace tavrix::frmmain {
 namespace {
 
-// Top and bottom of each sample: flat colours, and a sheen for the metals so
-// that gold stands apart from yellow and silver from gray and white.
-struct SwatchColour {
-    codes::Colour colour;
-    QRgb top;
-    QRgb bottom;
-    bool empty = false;
-};
-
-constexpr auto SwatchColours = std::to_array<SwatchColour>({
-    {codes::Black, 0xff000000, 0xff000000},
-    {codes::Brown, 0xff7a3b0c, 0xff7a3b0c},
-    {codes::Red, 0xffe0201b, 0xffe0201b},
-    {codes::Orange, 0xffff8c00, 0xffff8c00},
-    {codes::Yellow, 0xffffe600, 0xffffe600},
-    {codes::Green, 0xff1fa33a, 0xff1fa33a},
-    {codes::Blue, 0xff1e5bd8, 0xff1e5bd8},
-    {codes::Viola, 0xff8b3fd9, 0xff8b3fd9},
-    {codes::Gray, 0xff8c8c8c, 0xff8c8c8c},
-    {codes::White, 0xffffffff, 0xffffffff},
-    {codes::Silver, 0xfff2f2f2, 0xffa6a6a6},
-    {codes::Gold, 0xfff6d87a, 0xffa87a10},
-    {codes::NoColour, 0, 0, true},
-    {codes::NoBand, 0, 0, true},
-    {codes::Pink, 0xffff8fc0, 0xffff8fc0},
-});
-static_assert(codes::OneRowPerColour(SwatchColours));
-
-// Mid-gray shows against both light and dark list backgrounds.
-constexpr QRgb Outline = 0xff787878;
+// The drawings' outline: mid-gray shows against light and dark lists.
+constexpr QRgb Outline = 0xff000000 | drawing::Outline;
 // The empty frame's dots, dark on a light line of their own: they show on
 // light and dark rows and on a highlighted one, whatever its colour.
 constexpr QRgb EmptyDots = 0xff303030;
@@ -47,7 +21,7 @@ constexpr QRgb EmptyLine = 0xffffffff;
 // screen, and nothing drawn before a list first shows it.
 class SwatchEngine final : public QIconEngine {
 public:
-    explicit SwatchEngine(const SwatchColour &colour)
+    explicit SwatchEngine(const drawing::ColourLook &colour)
         : colour(colour) {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override {
@@ -57,15 +31,15 @@ public:
         painter->scale(rect.width() / 16.0, rect.height() / 16.0);
         const QRectF sample(1.5, 2.5, 13, 11);
         QPen pen{QColor::fromRgb(Outline), 1};
-        if (colour.empty) {
+        if (!colour.drawn) {
             painter->setBrush(Qt::NoBrush);
             painter->setPen(QPen(QColor::fromRgb(EmptyLine), 1));
             painter->drawRoundedRect(sample, 2, 2);
             pen = QPen(QColor::fromRgb(EmptyDots), 1, Qt::DotLine);
         } else {
             QLinearGradient sheen(sample.topLeft(), sample.bottomLeft());
-            sheen.setColorAt(0, QColor::fromRgb(colour.top));
-            sheen.setColorAt(1, QColor::fromRgb(colour.bottom));
+            sheen.setColorAt(0, QColor::fromRgb(0xff000000 | colour.top));
+            sheen.setColorAt(1, QColor::fromRgb(0xff000000 | colour.bottom));
             painter->setBrush(sheen);
         }
         painter->setPen(pen);
@@ -91,7 +65,7 @@ public:
     QIconEngine *clone() const override { return new SwatchEngine(colour); }
 
 private:
-    SwatchColour colour;
+    drawing::ColourLook colour;
 };
 
 } // namespace
@@ -99,7 +73,7 @@ private:
 std::array<QIcon, codes::ColourCount> MakeSwatches() {
     std::array<QIcon, codes::ColourCount> swatches;
     for (std::size_t i = 0; i < swatches.size(); ++i)
-        swatches[i] = QIcon(new SwatchEngine(SwatchColours[i]));
+        swatches[i] = QIcon(new SwatchEngine(drawing::Looks[i]));
     return swatches;
 }
 

@@ -9,8 +9,9 @@
 
 namespace tavrix::frmmain {
 
-// One sample per ColourNames entry; "no colour" and "no band" get an empty
-// frame. Each is painted when shown, at the screen's scale.
+// One sample per ColourNames entry, in the drawings' colours; "no colour"
+// and "no band" get an empty frame. Each is painted when shown, at the
+// screen's scale.
 std::array<QIcon, codes::ColourCount> MakeSwatches();
 
 } // namespace tavrix::frmmain

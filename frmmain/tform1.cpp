@@ -7,6 +7,7 @@
 #include "findcontrol.h"
 #include "findfield.h"
 #include "linedetails.h"
+#include "livedrawings.h"
 #include "meaningdelegate.h"
 #include "meanings.h"
 #include "pagenavigation.h"
@@ -177,6 +178,7 @@ TForm1::TForm1(QWidget *parent)
     connect(this, &TForm1::decoded, new LineDetails(pages, *resultLines), &LineDetails::Decoded);
     new FindField(ui->PageControl1, pages, *resultLines, [this] { ui->Button1->click(); });
     ShowMeaningsInLists(pages);
+    ShowLiveDrawings(ui->PageControl1, pages);
     access::Describe(this, ui->PageControl1);
 
     // Connected only now, so loading the form and creating it decode nothing.

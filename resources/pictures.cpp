@@ -65,23 +65,32 @@ class Redrawer final : public QObject {
 
 public:
     // ownSize: at the SVG's own size, else filling the box's contents rectangle.
-    Redrawer(QLabel *box, QString path, bool ownSize)
+    // source, when set, gives the SVG text at each drawing, in place of path.
+    Redrawer(QLabel *box, QString path, bool ownSize, SvgSource source)
         : QObject(box)
         , path(std::move(path))
-        , ownSize(ownSize) {
+        , ownSize(ownSize)
+        , source(std::move(source)) {
         box->installEventFilter(this);
     }
 
-    void Reset(QString newPath, bool newOwnSize) {
+    void Reset(QString newPath, bool newOwnSize, SvgSource newSource) {
         path = std::move(newPath);
         ownSize = newOwnSize;
+        source = std::move(newSource);
         size = {};
     }
 
     void Draw(QLabel *box, bool always) {
         std::optional<QSvgRenderer> renderer; // read only when drawing
+        const auto read = [&] {
+            if (source)
+                renderer.emplace(source());
+            else
+                renderer.emplace(path);
+        };
         if (ownSize && size.isEmpty()) {
-            renderer.emplace(path);
+            read();
             size = renderer->defaultSize();
             if (size.isEmpty())
                 return; // unreadable: nothing to show
@@ -94,7 +103,7 @@ public:
         QPixmap pixmap = path == IconPath ? PrerenderedIcon(logical, dpr) : QPixmap();
         if (pixmap.isNull()) {
             if (!renderer)
-                renderer.emplace(path);
+                read();
             pixmap = Render(*renderer, logical, dpr);
         }
         box->setPixmap(pixmap);
@@ -109,6 +118,7 @@ public:
 private:
     QString path;
     bool ownSize;
+    SvgSource source;
     QSize size; // the SVG's own size, once read
 };
 
@@ -157,12 +167,12 @@ private:
 };
 
 // Drawn now if the box is on screen, else at its first paint.
-void Show(QLabel *box, const QString &path, bool ownSize) {
+void Show(QLabel *box, const QString &path, bool ownSize, SvgSource source = {}) {
     auto *redrawer = box->findChild<Redrawer *>(QString(), Qt::FindDirectChildrenOnly);
     if (redrawer)
-        redrawer->Reset(path, ownSize);
+        redrawer->Reset(path, ownSize, std::move(source));
     else
-        redrawer = new Redrawer(box, path, ownSize);
+        redrawer = new Redrawer(box, path, ownSize, std::move(source));
     if (box->isVisible())
         redrawer->Draw(box, true);
     else
@@ -182,6 +192,20 @@ QPixmap RenderSvg(const QString &path, QSize logicalSize, qreal dpr) {
 
 void ShowPicture(QLabel *box, const QString &svgPath) {
     Show(box, svgPath, true);
+}
+
+void ShowDrawing(QLabel *box, SvgSource source) {
+    Show(box, QString(), true, std::move(source));
+}
+
+void Redraw(QLabel *box) {
+    auto *redrawer = box->findChild<Redrawer *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!redrawer)
+        return;
+    if (box->isVisible())
+        redrawer->Draw(box, true);
+    else
+        box->clear(); // drawn at its next paint
 }
 
 QIcon ApplicationIcon() {

@@ -2,10 +2,13 @@
 
 // The compiled-in pictures of the pages and the program's icon.
 
+#include <QByteArray>
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+
+#include <functional>
 
 class QLabel;
 
@@ -21,6 +24,16 @@ QPixmap RenderSvg(const QString &path, QSize logicalSize, qreal dpr);
 // Shows the SVG at its own size, sharp at the box's device pixel ratio, and
 // draws it anew when that ratio changes.
 void ShowPicture(QLabel *box, const QString &svgPath);
+
+// Gives an SVG's text when it is to be drawn.
+using SvgSource = std::function<QByteArray()>;
+
+// Like ShowPicture, with the SVG text from source each time it is drawn.
+void ShowDrawing(QLabel *box, SvgSource source);
+
+// Draws the box's SVG anew: now if the box is on screen, else at its next
+// paint.
+void Redraw(QLabel *box);
 
 // The program's icon, sharp at any size.
 QIcon ApplicationIcon();

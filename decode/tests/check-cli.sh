@@ -151,6 +151,42 @@ expect "two modes" 2 '' 'tavrix-decode: --find, --list and --batch do not go tog
 expect "list two pages" 2 '' 'tavrix-decode: --list takes at most one page' -- --list R1 R2
 expect "list no page" 2 '' "tavrix-decode: no page \"X\"; $pages" -- --list X
 
+# Drawings: well-formed SVG with the chosen colours at the band ids, so
+# parsed by an XML parser; each element with an id, then its look.
+svg_looks() {
+    python3 -c '
+import sys, xml.etree.ElementTree as tree
+for element in tree.parse(sys.stdin).iter():
+    if element.get("id", "").startswith(("band", "dot")):
+        print(element.get("id"), element.get("fill"), element.get("stroke") or "-",
+              element.get("visibility") or "-")'
+}
+expect_svg() {
+    local name=$1 looks=$2
+    shift 2
+    local got status=0
+    got=$("$decode" --svg "$@" 2>"$work/err" | svg_looks) || status=$?
+    if [ "$status" != 0 ] || [ "$got" != "$looks" ] || [ -s "$work/err" ]; then
+        echo "FAIL svg $name: tavrix-decode --svg $*" >&2
+        diff <(printf '%s\n' "$looks") <(printf '%s\n' "$got") | sed 's/^/  /' >&2
+        failures=$((failures + 1))
+    fi
+}
+expect_svg "R2" $'band1 #ffe600 - -\nband2 #8b3fd9 - -\nband3 #e0201b - -\nband4 url(#metal11) - -' \
+    R2 yellow violet red gold
+expect_svg "outlines" $'band1 #7a3b0c - -\nband2 #000000 #787878 -\nband3 #ffffff #787878 -' \
+    R1 brown black white
+expect_svg "no band" $'band1 #e0201b - -\nband2 #ff8c00 - -\nband3 url(#metal10) - -\nband4 #f1f1f1 - hidden' \
+    L red orange silver none
+expect_svg "C2 tube and bead" $'band1 #e01010 - hidden\nband2 #7a3b0c - -\nband3 #000000 #787878 -\nband4 #e0201b - -\nband5 #ffffff #787878 -\ndot2 #7a3b0c - -\ndot3 #000000 #787878 -\ndot4 #e0201b - -\ndot1 #e01010 - hidden\ndot5 #ffffff #787878 -' \
+    C2 none brown black red white
+expect_svg "C5 printed" '' C5 1 0 4 K
+"$decode" --svg R2 yellow violet red gold | grep -q '<linearGradient id="metal11"' ||
+    { echo "FAIL svg: no gold gradient" >&2; failures=$((failures + 1)); }
+expect "svg wrong item" 2 '' "tavrix-decode: R2 band 4 (tolerance) has no item \"pink\"; its items are $tolerances" \
+    -- --svg R2 yellow violet red pink
+expect "svg with find" 2 '' 'tavrix-decode: --svg draws one selection: --svg PAGE ITEM...' -- --svg --find R2 4k7
+
 # Help, version, and no arguments at all.
 expect "version" 0 "tavrix-decode $version" '' -- --version
 "$decode" --help | grep -q '^Examples:' || { echo "FAIL --help has no examples" >&2; failures=$((failures + 1)); }
@@ -192,6 +228,8 @@ completes "multiplier" 'gold green gray' R2 yellow violet g
 completes "no band" 'no\ band' D1 orange yellow n
 completes "C5 letters" 'C D F G J K M Z' C5 1 0 4 ''
 completes "find page" 'L' --find l
+completes "svg option" '--svg' --sv
+completes "svg items" 'gold green gray' --svg R2 yellow violet g
 completes "find value" '' --find R2 ''
 
 if [ "$failures" -gt 0 ]; then

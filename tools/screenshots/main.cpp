@@ -1,21 +1,52 @@
 // Renders every page of the real window to PNG, headless:
-//   QT_QPA_PLATFORM=offscreen tavrix-screenshots OUTPUT_FOLDER
+//   QT_QPA_PLATFORM=offscreen tavrix-screenshots OUTPUT_FOLDER [PAGE:ITEM,...]...
 // One file per page, named after its tab (page-R1.png ... page-About.png).
+// Each PAGE:ITEM,... chooses those items in the page's boxes first, as a
+// user would, for example R2:yellow,viola,red,gold.
 #include "frmmain/findcontrol.h"
 #include "frmmain/program.h"
 #include "frmmain/tform1.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-int SavePages(tavrix::frmmain::TForm1 &form, const QDir &folder) {
+// The page's boxes in tab order, each set to its item; false if the page
+// or an item is not there.
+bool Choose(QTabWidget *pages, const QString &choice) {
+    const QString caption = choice.section(QLatin1Char(':'), 0, 0);
+    const QStringList items = choice.section(QLatin1Char(':'), 1).split(QLatin1Char(','));
+    for (int index = 0; index < pages->count(); ++index) {
+        if (pages->tabText(index).compare(caption, Qt::CaseInsensitive) != 0)
+            continue;
+        QList<QComboBox *> boxes = pages->widget(index)->findChildren<QComboBox *>();
+        std::sort(boxes.begin(), boxes.end(),
+                  [](const QComboBox *a, const QComboBox *b) { return a->y() < b->y(); });
+        for (qsizetype band = 0; band < items.size() && band < boxes.size(); ++band) {
+            const int item = boxes[band]->findText(items[band].trimmed(), Qt::MatchFixedString);
+            if (item < 0)
+                return false;
+            boxes[band]->setCurrentIndex(item);
+        }
+        return items.size() <= boxes.size();
+    }
+    return false;
+}
+
+int SavePages(tavrix::frmmain::TForm1 &form, const QDir &folder, const QStringList &choices) {
     form.show();
     auto *pages = tavrix::frmmain::FindControl<QTabWidget>(&form, "PageControl1");
+    for (const QString &choice : choices)
+        if (!Choose(pages, choice)) {
+            std::fprintf(stderr, "no such page or item: %s\n", qPrintable(choice));
+            return 2;
+        }
     for (int index = 0; index < pages->count(); ++index) {
         pages->setCurrentIndex(index);
         QApplication::processEvents();
@@ -35,11 +66,13 @@ int main(int argc, char *argv[]) {
     return tavrix::frmmain::RunProgram(argc, argv, [](tavrix::frmmain::TForm1 &form) {
         // What is left once Qt has taken its own options.
         const QStringList arguments = QCoreApplication::arguments();
-        if (arguments.size() != 2) {
-            std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", qPrintable(arguments.value(0)));
+        if (arguments.size() < 2) {
+            std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [PAGE:ITEM,...]...\n",
+                         qPrintable(arguments.value(0)));
             return std::optional<int>(2);
         }
         const QDir folder(arguments[1]);
-        return std::optional<int>(folder.mkpath(QStringLiteral(".")) ? SavePages(form, folder) : 1);
+        return std::optional<int>(
+            folder.mkpath(QStringLiteral(".")) ? SavePages(form, folder, arguments.mid(2)) : 1);
     });
 }

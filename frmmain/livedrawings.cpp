@@ -1,0 +1,49 @@
+#include "livedrawings.h"
+
+#include "colournames.h"
+#include "drawing/drawings.h"
+#include "findcontrol.h"
+#include "picturetable.h"
+#include "resources/pictures.h"
+#include "resourcetext.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QStringList>
+#include <QTabWidget>
+
+namespace tavrix::frmmain {
+namespace {
+
+// "drawing of a four-band resistor: yellow, viola, red, gold", in the
+// window's language.
+QString WhatItShows(std::size_t page, const std::vector<int> &selection) {
+    QStringList names;
+    for (const codes::Colour colour : drawing::ChosenColours(page, selection))
+        names.append(Text(ColourNameStrings[colour].text));
+    return Text(Pictures[page].name) + QLatin1StringView(": ") +
+           names.join(QLatin1StringView(", "));
+}
+
+} // namespace
+
+void ShowLiveDrawings(const QTabWidget *pageControl, const std::vector<PageWidgets> &pages) {
+    for (std::size_t index = 0; index < Pictures.size() && index < pages.size(); ++index) {
+        if (!drawing::IsLive(index))
+            continue;
+        auto *picture = FindControl<QLabel>(pageControl->widget(int(index)), Pictures[index].box);
+        const PageWidgets &page = pages[index];
+        resources::ShowDrawing(picture, [index, page] {
+            return QByteArray::fromStdString(drawing::Svg(index, Selections(page)));
+        });
+        const auto changed = [index, page, picture] {
+            resources::Redraw(picture);
+            picture->setAccessibleDescription(WhatItShows(index, Selections(page)));
+        };
+        for (QComboBox *box : page.boxes)
+            QObject::connect(box, &QComboBox::currentIndexChanged, picture, changed);
+        picture->setAccessibleDescription(WhatItShows(index, Selections(page)));
+    }
+}
+
+} // namespace tavrix::frmmain
