@@ -154,6 +154,8 @@ private slots:
         QCOMPARE(english.value("ComboBox26.name"), "Band 3: multiplier");
         QCOMPARE(english.value("tab12.tip"), "Inductor: 4 bands with tolerance");
         QCOMPARE(english.value("ComboBox20.tip"), "tolerance letter");
+        QCOMPARE(english.value("Image5.description"),
+                 "drawing of a four-band resistor: brown, black, silver, silver");
     }
 
     void hungarianLocaleReadsTheHungarianCatalogue() {
@@ -172,6 +174,8 @@ private slots:
         QCOMPARE(texts.value("tab6.tip"), "Kondenzátor: 5 pont tűréssel és üzemi feszültséggel");
         QCOMPARE(texts.value("tab13.tip"), "A program neve, verziója és licence");
         QCOMPARE(texts.value("ComboBox21.tip"), "4. sáv: tűrés");
+        QCOMPARE(texts.value("Image5.description"),
+                 "négysávos ellenállás rajza: barna, fekete, ezüst, ezüst");
         ExpectUntranslatable(texts, english);
     }
 

@@ -65,6 +65,10 @@ void PrintTexts(const tavrix::frmmain::TForm1 &form) {
             Print(label->objectName() + QStringLiteral(".drawn"),
                   QString::fromLatin1(Drawn(label)));
         }
+    for (auto *label : form.findChildren<QLabel *>())
+        if (!label->accessibleDescription().isEmpty())
+            Print(label->objectName() + QStringLiteral(".description"),
+                  label->accessibleDescription());
     for (auto *button : form.findChildren<QAbstractButton *>())
         if (!button->objectName().isEmpty())
             Print(button->objectName(), button->text());
