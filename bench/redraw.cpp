@@ -1,0 +1,135 @@
+// Time from choosing another colour in a band box to the page's picture
+// being drawn anew, painted and flushed, on every page whose drawing shows
+// its bands; beside each, pressing OK to the repainted result line in the
+// same window, so the ratio holds whatever the machine.
+#include "drawing/drawings.h"
+#include "frmmain/dispatchtable.h"
+#include "frmmain/findcontrol.h"
+#include "frmmain/frmmain.h"
+#include "frmmain/picturetable.h"
+#include "frmmain/tform1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using tavrix::frmmain::DecodingPages;
+using tavrix::frmmain::FindControl;
+using tavrix::frmmain::Pictures;
+using Clock = std::chrono::steady_clock;
+
+constexpr int Changes = 200;
+constexpr int WarmUpChanges = 10;
+constexpr double FrameMs = 1000.0 / 60;
+
+class PaintProbe final : public QObject {
+public:
+    explicit PaintProbe(QWidget *widget)
+        : QObject(widget) {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+    bool painted = false;
+};
+
+void Settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Negative if nothing was painted within a second.
+double TimeToPaint(const std::function<void()> &action, PaintProbe &probe) {
+    probe.painted = false;
+    const Clock::time_point start = Clock::now();
+    action();
+    while (!probe.painted) {
+        QCoreApplication::processEvents();
+        if (Clock::now() - start > std::chrono::seconds(1))
+            return -1;
+    }
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+double Worst(const std::vector<double> &ms) {
+    return *std::max_element(ms.begin(), ms.end());
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    tavrix::frmmain::InitializeModule();
+    QApplication application(argc, argv);
+    tavrix::frmmain::TForm1 form;
+    form.show();
+    while (!form.windowHandle() || !form.windowHandle()->isExposed())
+        QCoreApplication::processEvents();
+    Settle();
+    auto *tabs = FindControl<QTabWidget>(&form, "PageControl1");
+    auto *ok = FindControl<QPushButton>(&form, "Button1");
+
+    std::printf("| page | redraw median (ms) | redraw worst (ms) | OK median (ms) | redraw / OK "
+                "| redraw / frame |\n|---|---|---|---|---|---|\n");
+    bool complete = true;
+    for (std::size_t index = 0; index < DecodingPages.size(); ++index) {
+        if (!tavrix::drawing::IsLive(index))
+            continue;
+        const auto &row = DecodingPages[index];
+        tabs->setCurrentIndex(int(index));
+        auto *box = FindControl<QComboBox>(&form, row.bands.front().box);
+        auto *picture = FindControl<QLabel>(&form, Pictures[index].box);
+        auto *label = FindControl<QLabel>(&form, row.resultLabel);
+        PaintProbe pictureProbe(picture);
+        PaintProbe lineProbe(label);
+        const std::array<int, 2> selections{box->currentIndex(),
+                                            (box->currentIndex() + 1) % box->count()};
+        Settle();
+        std::vector<double> redrawMs, okMs;
+        for (int change = -WarmUpChanges; change < Changes; ++change) {
+            const int selection = selections[std::size_t(change + WarmUpChanges + 1) % 2];
+            const qint64 before = picture->pixmap().cacheKey();
+            const double redraw =
+                TimeToPaint([&] { box->setCurrentIndex(selection); }, pictureProbe);
+            complete = complete && redraw >= 0 && picture->pixmap().cacheKey() != before;
+            Settle();
+            const double press = TimeToPaint([ok] { ok->click(); }, lineProbe);
+            complete = complete && press >= 0;
+            Settle();
+            if (change >= 0) {
+                redrawMs.push_back(redraw);
+                okMs.push_back(press);
+            }
+        }
+        const double redraw = Median(redrawMs);
+        const double press = Median(okMs);
+        std::printf("| %.*s | %.3f | %.3f | %.3f | %.2f | %.3f |\n", int(row.tabCaption.size()),
+                    row.tabCaption.data(), redraw, Worst(redrawMs), press, redraw / press,
+                    redraw / FrameMs);
+    }
+    if (!complete) {
+        std::fprintf(stderr, "some change drew no new picture or painted nothing\n");
+        return 1;
+    }
+    return 0;
+}
