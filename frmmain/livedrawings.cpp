@@ -1,11 +1,11 @@
 #include "livedrawings.h"
 
-#include "colournames.h"
 #include "drawing/drawings.h"
 #include "findcontrol.h"
 #include "picturetable.h"
 #include "resources/pictures.h"
 #include "resourcetext.h"
+#include "strings/colournames.h"
 
 #include <QComboBox>
 #include <QLabel>
