@@ -3,6 +3,8 @@
 #include "eseries.h"
 #include "text.h"
 
+#include <array>
+
 #include <algorithm>
 
 namespace tavrix::codes {
@@ -13,13 +15,10 @@ struct NoteRule {
     std::size_t band;
     int item;
     ChartNote note;
-    std::string_view text;
 };
 constexpr std::array<NoteRule, 2> NoteRules{{
-    {&C5Page, 2, 8, ChartNote::ThirdDigit8,
-     "the third digit 8 is read as x10^8 here; most charts read it as x0.01"},
-    {&C5Page, 2, 9, ChartNote::ThirdDigit9,
-     "the third digit 9 is read as x10^9 here; most charts read it as x0.1"},
+    {&C5Page, 2, 8, ChartNote::ThirdDigit8},
+    {&C5Page, 2, 9, ChartNote::ThirdDigit9},
 }};
 
 // Ten to a power, exactly (0 <= exponent <= 18).
@@ -73,9 +72,6 @@ void Reverse(Details &details, const PageInfo &page, BandSelection selection) {
     details.reversed = std::move(reversed);
 }
 
-constexpr std::array<std::string_view, 6> PlaceNames{"first",  "second", "third",
-                                                     "fourth", "fifth",  "sixth"};
-
 } // namespace
 
 std::vector<std::string_view> SeriesOf(Decimal value) {
@@ -126,59 +122,9 @@ Details Describe(const PageInfo &page, BandSelection selection) {
         Reverse(details, page, selection);
     for (const NoteRule &rule : NoteRules)
         if (rule.page == page.code && rule.band < selection.size() &&
-            selection[rule.band] == rule.item) {
+            selection[rule.band] == rule.item)
             details.chartNotes.push_back(rule.note);
-            details.notes.emplace_back(rule.text);
-        }
     return details;
-}
-
-std::string_view NoteText(ChartNote note) {
-    for (const NoteRule &rule : NoteRules)
-        if (rule.note == note)
-            return rule.text;
-    return {};
-}
-
-std::string UnreadableText(const Unreadable &why, ColourNameTable names) {
-    const std::string &colour = names[why.colour];
-    if (why.digit)
-        return colour + " would become the " + std::string(PlaceNames[why.band]) + " digit";
-    return colour + " would become band " + std::to_string(why.band + 1) + ", which has no " +
-           colour;
-}
-
-std::vector<std::string> DetailLines(const PageInfo &page, const Details &details,
-                                     ColourNameTable names) {
-    std::vector<std::string> lines;
-    if (!details.numeric) {
-        lines.emplace_back("range: none, a type number has no value or tolerance");
-    } else if (details.lineMin) {
-        lines.push_back("range: " + ToText(*details.lineMin, 2) + " to " +
-                        ToText(*details.lineMax, 2) + " " + std::string(details.unit));
-    } else if (details.tolerance.kind == Tolerance::Kind::Unknown) {
-        lines.emplace_back("range: unknown, this tolerance band has no figure at this value");
-    } else {
-        lines.emplace_back("range: none, this code carries no tolerance");
-    }
-    if (details.seriesApply) {
-        std::vector<std::string> series(details.series.begin(), details.series.end());
-        lines.push_back("E-series: " +
-                        (series.empty() ? std::string("none") : Joined(series, ", ")));
-    }
-    if (details.reversed) {
-        std::vector<std::string> items;
-        for (std::size_t band = 0; band < details.reversed->size(); ++band)
-            items.push_back(ItemText(page, band, (*details.reversed)[band], names));
-        lines.push_back("reversed: " + Joined(items, ", ") + " = " +
-                        std::string(Trim(details.reversedLine)));
-    } else if (details.unreadable) {
-        lines.push_back("reversed: cannot be read from the other end: " +
-                        UnreadableText(*details.unreadable, names));
-    }
-    for (const std::string &note : details.notes)
-        lines.push_back("note: " + note);
-    return lines;
 }
 
 } // namespace tavrix::codes

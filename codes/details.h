@@ -1,5 +1,6 @@
 // What a line means beyond its text: its tolerance range, E-series, the
 // reading from the other end and where a rule differs from usual charts.
+// The words for them are the strings' (strings/explain.h).
 #pragma once
 
 #include "pages.h"
@@ -37,22 +38,9 @@ struct Details {
     std::string reversedLine;
     std::optional<Unreadable> unreadable; // why not, otherwise
     std::vector<ChartNote> chartNotes;
-    std::vector<std::string> notes; // the chart notes in words
 };
 
 Details Describe(const PageInfo &page, BandSelection selection);
-
-// Why, in words: "gold would become the first digit".
-std::string UnreadableText(const Unreadable &why, ColourNameTable names);
-
-// A chart note in words.
-std::string_view NoteText(ChartNote note);
-
-// The details as plain text lines, each without its newline: "range: ...",
-// "E-series: ...", "reversed: ...", "note: ...". The names give the
-// reversed reading's items.
-std::vector<std::string> DetailLines(const PageInfo &page, const Details &details,
-                                     ColourNameTable names);
 
 // The E-series whose published tables hold the value's significant digits:
 // "E6" to "E192", smallest first; none for zero.

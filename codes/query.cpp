@@ -9,12 +9,16 @@
 namespace tavrix::codes {
 namespace {
 
-ParsedQuery Error(std::string message) {
-    return {std::nullopt, std::move(message)};
+using Kind = QueryError::Kind;
+
+ParsedQuery Error(Kind kind, std::string_view text = {}, std::string_view letter = {}) {
+    return {std::nullopt, {kind, std::string(text), std::string(letter), {}, {}}};
 }
 
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+ParsedQuery PageError(Kind kind, const PageInfo &page) {
+    ParsedQuery parsed = Error(kind);
+    parsed.error.page = page.caption;
+    return parsed;
 }
 
 // Ten to a power, exactly (0 <= exponent <= 18).
@@ -235,16 +239,15 @@ ParsedQuery ParseNumber(const PageInfo &page, std::string_view input) {
         } else if (!exponent && (decimals < 0 || i + 1 == rest.size())) {
             exponent = PrefixExponent(page.family, c, base);
             if (!exponent)
-                return Error("unknown multiplier letter '" + std::string(1, c) + "' in " +
-                             Quoted(input));
+                return Error(Kind::UnknownMultiplierLetter, input, std::string(1, c));
             if (decimals < 0)
                 decimals = 0; // the letter stands for the point
         } else {
-            return Error(Quoted(input) + " is not a value");
+            return Error(Kind::NotAValue, input);
         }
     }
     if (digits.empty())
-        return Error(Quoted(input) + " is not a value");
+        return Error(Kind::NotAValue, input);
     if (!exponent)
         exponent = symbol ? 0 : base;
     // digits x 10^(exponent - base - decimals) base units, in hundredths.
@@ -296,7 +299,7 @@ ParsedQuery ParseTypeNumber(std::string_view input) {
     if (!text.starts_with("1N"))
         text.insert(0, "1N");
     if (!IsTypeNumber(text))
-        return Error(Quoted(input) + " is not a type number like 1N4148 or 4148B");
+        return Error(Kind::NotATypeNumber, input);
     Query query;
     query.typeNumber = text;
     return {query, {}};
@@ -363,20 +366,19 @@ Suffixed WithUnit(const std::vector<std::string_view> &words, std::size_t at,
 ParsedQuery ParseRest(const PageInfo &page, Query query, std::string_view rest) {
     const std::vector<std::string_view> words = Words(rest);
     const LineStyle style = StyleOf(page);
-    const std::string caption(page.caption);
     std::vector<std::string> toleranceWords;
     for (std::size_t at = 0; at < words.size();) {
         const std::string_view word = words[at];
         if (SameLetters(word, "TC:") || SameLetters(word, "TC")) {
             if (at + 1 == words.size())
-                return Error("\"TC:\" wants a temperature coefficient after it, like TC: -30");
+                return Error(Kind::NothingAfterTC);
             const Suffixed ppm = WithUnit(words, at + 1, "ppm");
             const std::string_view figure = ppm.words ? ppm.number : words[at + 1];
             const auto coefficient = SignedInteger(figure);
             if (!coefficient)
-                return Error(Quoted(figure) + " is not a temperature coefficient like 100ppm");
+                return Error(Kind::NotACoefficient, figure);
             if (query.coefficient)
-                return Error("more than one temperature coefficient in " + Quoted(Trim(rest)));
+                return Error(Kind::TwoCoefficients, Trim(rest));
             query.coefficient = coefficient;
             at += 1 + std::max<std::size_t>(ppm.words, 1);
             continue;
@@ -384,9 +386,9 @@ ParsedQuery ParseRest(const PageInfo &page, Query query, std::string_view rest) 
         if (const Suffixed ppm = WithUnit(words, at, "ppm"); ppm.words) {
             const auto coefficient = SignedInteger(ppm.number);
             if (!coefficient)
-                return Error(Quoted(ppm.number) + " is not a temperature coefficient like 100ppm");
+                return Error(Kind::NotACoefficient, ppm.number);
             if (query.coefficient)
-                return Error("more than one temperature coefficient in " + Quoted(Trim(rest)));
+                return Error(Kind::TwoCoefficients, Trim(rest));
             query.coefficient = coefficient;
             at += ppm.words;
             continue;
@@ -394,7 +396,7 @@ ParsedQuery ParseRest(const PageInfo &page, Query query, std::string_view rest) 
         if (const Suffixed volts = WithUnit(words, at, "V"); volts.words) {
             if (const auto voltage = PlainDecimal(volts.number)) {
                 if (query.voltage)
-                    return Error("more than one working voltage in " + Quoted(Trim(rest)));
+                    return Error(Kind::TwoVoltages, Trim(rest));
                 query.voltage = voltage;
                 at += volts.words;
                 continue;
@@ -405,17 +407,17 @@ ParsedQuery ParseRest(const PageInfo &page, Query query, std::string_view rest) 
     }
     if (query.coefficient && style != LineStyle::PlusMinusAndPpm &&
         style != LineStyle::PercentAndTC)
-        return Error(caption + " lines show no temperature coefficient");
+        return PageError(Kind::NoCoefficient, page);
     if (query.voltage && style != LineStyle::PercentAndVolts && style != LineStyle::VoltsOnly)
-        return Error(caption + " lines show no working voltage");
+        return PageError(Kind::NoVoltage, page);
     if (!toleranceWords.empty()) {
         const std::string text = Joined(toleranceWords, " ");
         if (style == LineStyle::TypeNumber || style == LineStyle::ValueOnly ||
             style == LineStyle::VoltsOnly)
-            return Error(caption + " lines show no tolerance");
+            return PageError(Kind::NoTolerance, page);
         query.tolerance = ParseTolerance(text);
         if (!query.tolerance)
-            return Error(Quoted(text) + " is not a tolerance like 5%, 0.25pF or -20% +80%");
+            return Error(Kind::NotATolerance, text);
     }
     return {std::move(query), {}};
 }
@@ -430,7 +432,7 @@ bool TakesPrintedCode(const PageInfo &page) {
 }
 
 std::optional<PrintedCode> ReadPrintedCode(const PageInfo &page, std::string_view text,
-                                           std::string &error) {
+                                           QueryError &error) {
     if (!TakesPrintedCode(page))
         return std::nullopt;
     std::string compact;
@@ -456,8 +458,7 @@ std::optional<PrintedCode> ReadPrintedCode(const PageInfo &page, std::string_vie
             known += std::string(known.empty() ? "" : " ") + letters[item].text;
         }
         if (!code.letter) {
-            error = Quoted(compact) + ": " + compact.substr(3) +
-                    " is not a tolerance letter; the letters are " + known;
+            error = {Kind::NotAToleranceLetter, compact, compact.substr(3), known, page.caption};
             return std::nullopt;
         }
     }
@@ -473,7 +474,7 @@ ParsedQuery ParseQuery(const PageInfo &page, std::string_view value, std::string
 }
 
 ParsedQuery ParseQuery(const PageInfo &page, std::string_view text) {
-    std::string error;
+    QueryError error;
     if (const auto code = ReadPrintedCode(page, text, error)) {
         // Read as the page reads its boxes: digits, then a power of ten.
         Query query;
@@ -485,11 +486,11 @@ ParsedQuery ParseQuery(const PageInfo &page, std::string_view text) {
             query.tolerance = bands[3].formItems[std::size_t(*code->letter)].meaning.tolerance;
         return {query, {}};
     }
-    if (!error.empty())
-        return Error(error);
+    if (error.kind != Kind::None)
+        return {std::nullopt, std::move(error)};
     const std::vector<std::string_view> words = Words(text);
     if (words.empty())
-        return Error("no value");
+        return Error(Kind::NoValue);
     // A unit written apart ("4.70 kohm") belongs to the value.
     std::size_t valueEnd = 1;
     while (valueEnd < words.size() && IsUnitWord(page, words[valueEnd]))

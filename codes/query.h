@@ -23,10 +23,36 @@ struct Query {
     std::optional<Decimal> voltage; // volts, normalized
 };
 
+// What was wrong with a text that was to be a query, and the parts of it
+// concerned; the words for it are the strings' (one per kind).
+struct QueryError {
+    enum class Kind : std::uint8_t {
+        None,
+        NoValue,
+        UnknownMultiplierLetter, // letter in text
+        NotAValue,               // text
+        NotATypeNumber,          // text
+        NoTolerance,             // the page's lines show none
+        NoCoefficient,
+        NoVoltage,
+        NotATolerance,       // text
+        NotACoefficient,     // text
+        NothingAfterTC,      // "TC:" ends the text
+        TwoCoefficients,     // in text
+        TwoVoltages,         // in text
+        NotAToleranceLetter, // letter of the code text; letters lists the page's
+    };
+    Kind kind = Kind::None;
+    std::string text;
+    std::string letter;
+    std::string letters;
+    std::string_view page; // the caption
+};
+
 // A query or what was wrong with it.
 struct ParsedQuery {
     std::optional<Query> query;
-    std::string error; // set when query is empty
+    QueryError error; // its kind is None when query is set
 };
 
 // VALUE as users type it (4700, 4.7k, 4k7, 4K7, 0R22, 2M2, 100n, 100nF,
@@ -54,6 +80,6 @@ bool TakesPrintedCode(const PageInfo &page);
 // when the text does not look like a printed code; an error when it does
 // but its letter is none of the page's.
 std::optional<PrintedCode> ReadPrintedCode(const PageInfo &page, std::string_view text,
-                                           std::string &error);
+                                           QueryError &error);
 
 } // namespace tavrix::codes

@@ -4,6 +4,7 @@
 #include "drawing/drawings.h"
 #include "frmmain/dispatchtable.h"
 #include "strings/colournames.h"
+#include "strings/explain.h"
 
 #include <cstdio>
 #include <iostream>
@@ -176,7 +177,8 @@ public:
             std::string text(words[0]);
             if (words.size() == 2)
                 text.append(" ").append(words[1]);
-            if (const auto code = codes::ReadPrintedCode(page, text, error)) {
+            codes::QueryError why;
+            if (const auto code = codes::ReadPrintedCode(page, text, why)) {
                 if (code->letter)
                     return Selection{code->digits[0], code->digits[1], code->digits[2],
                                      *code->letter};
@@ -185,8 +187,8 @@ public:
                         ItemList(page, 3);
                 return std::nullopt;
             }
-            if (!error.empty()) {
-                error = std::string(page.caption) + ": " + error;
+            if (why.kind != codes::QueryError::Kind::None) {
+                error = std::string(page.caption) + ": " + frmmain::QueryErrorText(why);
                 return std::nullopt;
             }
         }
@@ -237,7 +239,7 @@ public:
         }
         const codes::Details facts = codes::Describe(page, selection);
         out << prefix << facts.line << "\n";
-        for (const std::string &line : codes::DetailLines(page, facts, names))
+        for (const std::string &line : frmmain::DetailLines(page, facts, names))
             out << "\t" << line << "\n";
     }
 
@@ -270,11 +272,14 @@ public:
                     ",\"line\":" + Json(facts.reversedLine) + "}";
         } else if (facts.unreadable) {
             json +=
-                "{\"unreadable\":" + Json(codes::UnreadableText(*facts.unreadable, names)) + "}";
+                "{\"unreadable\":" + Json(frmmain::UnreadableText(*facts.unreadable, names)) + "}";
         } else {
             json += "null";
         }
-        return json + ",\"notes\":" + Json(facts.notes) + "}";
+        std::vector<std::string> notes;
+        for (codes::ChartNote note : facts.chartNotes)
+            notes.push_back(frmmain::NoteText(note));
+        return json + ",\"notes\":" + Json(notes) + "}";
     }
 
     int Decode(std::string_view caption, const std::vector<std::string_view> &words) {
@@ -299,7 +304,7 @@ public:
             return Fail(error);
         const codes::ParsedQuery parsed = codes::ParseQuery(*page, text);
         if (!parsed.query)
-            return Fail(std::string(page->caption) + ": " + parsed.error);
+            return Fail(std::string(page->caption) + ": " + frmmain::QueryErrorText(parsed.error));
         const std::vector<Selection> found = codes::Find(*page, *parsed.query);
         for (const Selection &selection : found)
             Answer(*page, selection, Joined(ItemTexts(*page, selection), ", ") + "\t");

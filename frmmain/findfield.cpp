@@ -3,6 +3,7 @@
 #include "plaintext.h"
 #include "resourcetext.h"
 #include "resultline.h"
+#include "strings/explain.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -127,7 +128,7 @@ void FindField::Search() {
     const codes::PageInfo &info = codes::Pages[std::size_t(page)];
     const codes::ParsedQuery parsed = codes::ParseQuery(info, text.toStdString());
     if (!parsed.query) {
-        Say(Text(Rs::NotAValue).arg(QString::fromStdString(parsed.error)));
+        Say(Text(Rs::NotAValue).arg(QString::fromStdString(QueryErrorText(parsed.error))));
         return;
     }
     searched = text;

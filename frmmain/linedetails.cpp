@@ -5,6 +5,7 @@
 #include "resourcetext.h"
 #include "resultline.h"
 #include "strings/colournames.h"
+#include "strings/explain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -34,7 +35,7 @@ void LineDetails::Decoded(int pageIndex) {
     const codes::Details details = codes::Describe(page, selection);
     const auto names = ColourNameTexts();
     QStringList text{pages[index].resultLabel->text()};
-    for (const std::string &line : codes::DetailLines(page, details, names))
+    for (const std::string &line : DetailLines(page, details, names))
         text.append(QString::fromStdString(line));
     texts[index] = text.join(QLatin1Char('\n'));
     pages[index].resultLabel->setToolTip(texts[index]);

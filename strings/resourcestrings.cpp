@@ -106,6 +106,58 @@ constexpr std::array<Row, ResourceStringCount> Rows{{
     // TRANSLATORS: the arrows that scroll the row of tabs.
     {Rs::ScrollLeft, "frmmain.scroll_left", N_("Scroll left")},
     {Rs::ScrollRight, "frmmain.scroll_right", N_("Scroll right")},
+    // TRANSLATORS: why a find text is no query: nothing was typed.
+    {Rs::QueryNoValue, "find.no_value", N_("no value")},
+    // TRANSLATORS: %1 is the multiplier letter, %2 the text as typed.
+    {Rs::QueryUnknownLetter, "find.unknown_letter", N_("unknown multiplier letter '%1' in \"%2\"")},
+    // TRANSLATORS: %1 is the text as typed.
+    {Rs::QueryNotAValue, "find.not_a_value", N_("\"%1\" is not a value")},
+    {Rs::QueryNotATypeNumber, "find.not_a_type_number",
+     N_("\"%1\" is not a type number like 1N4148 or 4148B")},
+    // TRANSLATORS: %1 is a page's caption, R1 to L.
+    {Rs::QueryNoTolerance, "find.no_tolerance", N_("%1 lines show no tolerance")},
+    {Rs::QueryNoCoefficient, "find.no_coefficient", N_("%1 lines show no temperature coefficient")},
+    {Rs::QueryNoVoltage, "find.no_voltage", N_("%1 lines show no working voltage")},
+    {Rs::QueryNotATolerance, "find.not_a_tolerance",
+     N_("\"%1\" is not a tolerance like 5%, 0.25pF or -20% +80%")},
+    {Rs::QueryNotACoefficient, "find.not_a_coefficient",
+     N_("\"%1\" is not a temperature coefficient like 100ppm")},
+    {Rs::QueryNothingAfterTC, "find.nothing_after_tc",
+     N_("\"TC:\" wants a temperature coefficient after it, like TC: -30")},
+    {Rs::QueryTwoCoefficients, "find.two_coefficients",
+     N_("more than one temperature coefficient in \"%1\"")},
+    {Rs::QueryTwoVoltages, "find.two_voltages", N_("more than one working voltage in \"%1\"")},
+    // TRANSLATORS: %1 is the printed code, %2 its letter, %3 the letters there are.
+    {Rs::QueryNotAToleranceLetter, "find.not_a_tolerance_letter",
+     N_("\"%1\": %2 is not a tolerance letter; the letters are %3")},
+    // TRANSLATORS: a line of a result's details: %1 and %2 the least and most, %3 the unit.
+    {Rs::DetailRange, "details.range", N_("range: %1 to %2 %3")},
+    {Rs::DetailRangeTypeNumber, "details.range_type_number",
+     N_("range: none, a type number has no value or tolerance")},
+    {Rs::DetailRangeUnknown, "details.range_unknown",
+     N_("range: unknown, this tolerance band has no figure at this value")},
+    {Rs::DetailRangeNone, "details.range_none", N_("range: none, this code carries no tolerance")},
+    // TRANSLATORS: %1 lists the E-series (E6, E12...) the value belongs to.
+    {Rs::DetailSeries, "details.series", N_("E-series: %1")},
+    // TRANSLATORS: in place of the list of E-series.
+    {Rs::DetailSeriesNone, "details.series_none", N_("none")},
+    // TRANSLATORS: %1 are the colours read from the other end, %2 the line they give.
+    {Rs::DetailReversed, "details.reversed", N_("reversed: %1 = %2")},
+    // TRANSLATORS: %1 says why, as in "gold would become the first digit".
+    {Rs::DetailUnreadable, "details.unreadable",
+     N_("reversed: cannot be read from the other end: %1")},
+    // TRANSLATORS: %1 is a colour.
+    {Rs::UnreadableFirstDigit, "details.first_digit", N_("%1 would become the first digit")},
+    {Rs::UnreadableSecondDigit, "details.second_digit", N_("%1 would become the second digit")},
+    {Rs::UnreadableThirdDigit, "details.third_digit", N_("%1 would become the third digit")},
+    // TRANSLATORS: %1 is a colour, %2 a band number.
+    {Rs::UnreadableBand, "details.band", N_("%1 would become band %2, which has no %1")},
+    // TRANSLATORS: %1 says where this program reads a band otherwise than most charts.
+    {Rs::DetailNote, "details.note", N_("note: %1")},
+    {Rs::NoteThirdDigit8, "details.note_8",
+     N_("the third digit 8 is read as x10^8 here; most charts read it as x0.01")},
+    {Rs::NoteThirdDigit9, "details.note_9",
+     N_("the third digit 9 is read as x10^9 here; most charts read it as x0.1")},
 }};
 
 // Every row in place and filled: a missing row leaves the last ones empty.

@@ -102,12 +102,14 @@ TEST(FindEveryCombination, ListsExactlyTheSelectionsOfItsValueAndLine) {
         }
         for (const auto &[value, expected] : byValue) {
             const ParsedQuery parsed = ParseQuery(page, value, "");
-            ASSERT_TRUE(parsed.query) << page.caption << " " << value << ": " << parsed.error;
+            ASSERT_TRUE(parsed.query)
+                << page.caption << " " << value << ": " << int(parsed.error.kind);
             ASSERT_EQ(found(parsed), marked(expected)) << page.caption << " " << value;
         }
         for (const auto &[line, expected] : byLine) {
             const ParsedQuery parsed = ParseQuery(page, line);
-            ASSERT_TRUE(parsed.query) << page.caption << " \"" << line << "\": " << parsed.error;
+            ASSERT_TRUE(parsed.query)
+                << page.caption << " \"" << line << "\": " << int(parsed.error.kind);
             ASSERT_EQ(found(parsed), marked(expected)) << page.caption << " \"" << line << "\"";
         }
     }
@@ -131,7 +133,7 @@ class Spellings : public testing::TestWithParam<Spelling> {};
 TEST_P(Spellings, MeanTheirValue) {
     const Spelling &s = GetParam();
     const ParsedQuery parsed = ParseQuery(Page(s.page), s.value, "");
-    ASSERT_TRUE(parsed.query) << parsed.error;
+    ASSERT_TRUE(parsed.query) << int(parsed.error.kind);
     EXPECT_EQ(parsed.query->exact, s.exact);
     if (s.exact) {
         EXPECT_EQ(parsed.query->value, s.hundredths);
@@ -184,7 +186,7 @@ class TypeSpellings : public testing::TestWithParam<TypeSpelling> {};
 
 TEST_P(TypeSpellings, MeanTheirTypeNumber) {
     const ParsedQuery parsed = ParseQuery(Page("D3"), GetParam().value, "");
-    ASSERT_TRUE(parsed.query) << parsed.error;
+    ASSERT_TRUE(parsed.query) << int(parsed.error.kind);
     EXPECT_EQ(parsed.query->typeNumber, GetParam().typeNumber);
 }
 
@@ -194,65 +196,6 @@ INSTANTIATE_TEST_SUITE_P(Diodes, TypeSpellings,
                                          TypeSpelling{"4148B", "1N4148B"},
                                          TypeSpelling{"4148", "1N4148"},
                                          TypeSpelling{"1N34a", "1N34A"}));
-
-struct BadValue {
-    const char *page;
-    const char *value;
-    const char *tolerance;
-    const char *error;
-};
-std::ostream &operator<<(std::ostream &out, const BadValue &b) {
-    return out << b.page << " " << b.value << " " << b.tolerance;
-}
-
-class BadValues : public testing::TestWithParam<BadValue> {};
-
-TEST_P(BadValues, SayWhatIsWrong) {
-    const BadValue &b = GetParam();
-    const ParsedQuery parsed = ParseQuery(Page(b.page), b.value, b.tolerance);
-    EXPECT_FALSE(parsed.query);
-    EXPECT_EQ(parsed.error, b.error);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    All, BadValues,
-    testing::Values(
-        BadValue{"R2", "4x7", "", "unknown multiplier letter 'x' in \"4x7\""},
-        BadValue{"R2", "4k7k", "", "\"4k7k\" is not a value"},
-        BadValue{"R2", "4.7.1", "", "\"4.7.1\" is not a value"},
-        BadValue{"R2", "k", "", "\"k\" is not a value"},
-        BadValue{"C5", "100u7n", "", "\"100u7n\" is not a value"},
-        BadValue{"L", "4p7", "", "unknown multiplier letter 'p' in \"4p7\""},
-        BadValue{"D3", "1N41X8", "", "\"1N41X8\" is not a type number like 1N4148 or 4148B"},
-        BadValue{"D3", "1N4148", "5%", "D3 lines show no tolerance"},
-        BadValue{"C4", "10u", "5%", "C4 lines show no tolerance"},
-        BadValue{"R2", "4k7", "five", "\"five\" is not a tolerance like 5%, 0.25pF or -20% +80%"}));
-
-// A find field's one text: the value, then the tolerance.
-struct BadText {
-    const char *page;
-    const char *text;
-    const char *error;
-};
-std::ostream &operator<<(std::ostream &out, const BadText &b) {
-    return out << b.page << " " << b.text;
-}
-
-class BadTexts : public testing::TestWithParam<BadText> {};
-
-TEST_P(BadTexts, SayWhatIsWrong) {
-    const ParsedQuery parsed = ParseQuery(Page(GetParam().page), GetParam().text);
-    EXPECT_FALSE(parsed.query);
-    EXPECT_EQ(parsed.error, GetParam().error);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    All, BadTexts,
-    testing::Values(
-        BadText{"R2", "", "no value"}, BadText{"R2", "   ", "no value"},
-        BadText{"R2", "4k7 five", "\"five\" is not a tolerance like 5%, 0.25pF or -20% +80%"},
-        BadText{"R2", "4k7 5% 1%", "\"5% 1%\" is not a tolerance like 5%, 0.25pF or -20% +80%"},
-        BadText{"C5", "100 nF F", "\"100 nF F\" is not a value"}));
 
 // --- Find ------------------------------------------------------------------
 
@@ -270,7 +213,7 @@ class Finds : public testing::TestWithParam<FindCase> {};
 TEST_P(Finds, ListTheSelections) {
     const FindCase &f = GetParam();
     const ParsedQuery parsed = ParseQuery(Page(f.page), f.text);
-    ASSERT_TRUE(parsed.query) << parsed.error;
+    ASSERT_TRUE(parsed.query) << int(parsed.error.kind);
     EXPECT_EQ(Find(Page(f.page), *parsed.query), f.selections);
 }
 
@@ -408,92 +351,6 @@ INSTANTIATE_TEST_SUITE_P(
                     SeriesCase{{110, 1}, {"E24", "E48", "E96", "E192"}},
                     SeriesCase{{120, 0}, {"E12", "E24", "E192"}}, SeriesCase{{0, 2}, {}},
                     SeriesCase{{1234, 2}, {}}));
-
-struct RangeCase {
-    const char *page;
-    Selection selection;
-    std::vector<std::string> lines; // the details' lines
-};
-std::ostream &operator<<(std::ostream &out, const RangeCase &r) {
-    out << r.page;
-    for (int item : r.selection)
-        out << " " << item;
-    return out;
-}
-
-class DetailsOf : public testing::TestWithParam<RangeCase> {};
-
-TEST_P(DetailsOf, ReadAsByHand) {
-    const RangeCase &r = GetParam();
-    const PageInfo &page = Page(r.page);
-    EXPECT_EQ(DetailLines(page, Describe(page, r.selection), English), r.lines);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    All, DetailsOf,
-    testing::Values(
-        // brown, black, black, red, brown read from the other end: brown,
-        // red, black, black, brown.
-        RangeCase{"R3",
-                  {1, 0, 0, 4, 2},
-                  {"range: 9.90 to 10.10 kohm", "E-series: E6, E12, E24, E48, E96, E192",
-                   "reversed: brown, red, black, black, brown = 120.00 ohm +/- 1%"}},
-        RangeCase{"R2",
-                  {4, 7, 4, 1},
-                  {"range: 4.465 to 4.935 kohm", "E-series: E6, E12, E24, E192",
-                   "reversed: cannot be read from the other end: gold would become the first "
-                   "digit"}},
-        RangeCase{"R2",
-                  {0, 1, 3, 3},
-                  {"range: 9.80 to 10.20 ohm", "E-series: E6, E12, E24, E48, E96, E192",
-                   "reversed: cannot be read from the other end: black would become band 4, "
-                   "which has no black"}},
-        RangeCase{"R1",
-                  {4, 7, 3},
-                  {"range: 376.00 to 564.00 ohm", "E-series: E6, E12, E24, E192",
-                   "reversed: brown, viola, yellow = 170.00 kohm +/- 20 %"}},
-        RangeCase{"R1",
-                  {1, 0, 0},
-                  {"range: 0.08 to 0.12 ohm", "E-series: E6, E12, E24, E48, E96, E192",
-                   "reversed: cannot be read from the other end: silver would become the first "
-                   "digit"}},
-        RangeCase{"R4",
-                  {1, 0, 0, 4, 2, 0},
-                  {"range: 9.90 to 10.10 kohm", "E-series: E6, E12, E24, E48, E96, E192",
-                   "reversed: cannot be read from the other end: black would become band 5, "
-                   "which has no black"}},
-        RangeCase{
-            "R4",
-            {2, 5, 0, 3, 2, 2},
-            {"range: 2.475 to 2.525 kohm", "E-series: none",
-             "reversed: orange, brown, brown, black, green, red = 311.00 ohm +/- 0.5% 50ppm"}},
-        RangeCase{"C5",
-                  {1, 0, 4, 0},
-                  {"range: 99.99975 to 100.00025 nF", "E-series: E6, E12, E24, E48, E96, E192"}},
-        RangeCase{"C5",
-                  {1, 0, 5, 7},
-                  {"range: 0.80 to 1.80 uF", "E-series: E6, E12, E24, E48, E96, E192"}},
-        RangeCase{"C5",
-                  {4, 7, 8, 4},
-                  {"range: 4.465 to 4.935 mF", "E-series: E6, E12, E24, E192",
-                   "note: the third digit 8 is read as x10^8 here; most charts read it as x0.01"}},
-        RangeCase{"C5",
-                  {2, 2, 9, 6},
-                  {"range: 17.60 to 26.40 mF", "E-series: E6, E12, E24",
-                   "note: the third digit 9 is read as x10^9 here; most charts read it as x0.1"}},
-        RangeCase{"C1",
-                  {0, 1, 0},
-                  {"range: none, this code carries no tolerance",
-                   "E-series: E6, E12, E24, E48, E96, E192"}},
-        RangeCase{"C2",
-                  {10, 2, 2, 0, 5},
-                  {"range: unknown, this tolerance band has no figure at this value",
-                   "E-series: E6, E12, E24"}},
-        RangeCase{
-            "C4", {0, 0, 0, 0}, {"range: none, this code carries no tolerance", "E-series: none"}},
-        RangeCase{"L", {2, 7, 3, 2}, {"range: 256.50 to 283.50 uH", "E-series: E12, E24"}},
-        RangeCase{
-            "D3", {4, 1, 4, 8, 9}, {"range: none, a type number has no value or tolerance"}}));
 
 TEST(DetailsOf, ValuesInTheBaseUnit) {
     const Details details = Describe(Page("R2"), Selection{4, 7, 4, 1});

@@ -151,6 +151,8 @@ private slots:
         QCOMPARE(english.value("ComboBox31[2]"), "red");
         QCOMPARE(english.value("tab0"), "R1");
         QCOMPARE(english.value("line0"), "  0.10 ohm +/- 20 %");
+        QCOMPARE(english.value("line9.tip"),
+                 "1N10 | range: none, a type number has no value or tolerance");
         QCOMPARE(english.value("ComboBox26.name"), "Band 3: multiplier");
         QCOMPARE(english.value("tab12.tip"), "Inductor: 4 bands with tolerance");
         QCOMPARE(english.value("ComboBox20.tip"), "tolerance letter");
@@ -176,6 +178,10 @@ private slots:
         QCOMPARE(texts.value("ComboBox21.tip"), "4. sáv: tűrés");
         QCOMPARE(texts.value("Image5.description"),
                  "négysávos ellenállás rajza: barna, fekete, ezüst, ezüst");
+        QCOMPARE(texts.value("line1.tip"),
+                 "  0.10 ohm +/- 10% | tartomány: 0.09 és 0.11 ohm között | "
+                 "E-sor: E6, E12, E24, E48, E96, E192 | "
+                 "fordítva: a másik végéről nem olvasható: az első számjegy ezüst lenne");
         ExpectUntranslatable(texts, english);
     }
 
@@ -186,6 +192,8 @@ private slots:
         QCOMPARE(texts.value("ComboBox31[9]"), "weiß");
         QCOMPARE(texts.value("tab4.tip"), "Kondensator: 3 Farben auf tropfenförmigem Körper");
         QCOMPARE(texts.value("ComboBox44.tip"), "Ring 5: Betriebsspannung");
+        QCOMPARE(texts.value("line8.tip"),
+                 "  0.00 pF +/- 0.25 pF | Bereich: -0.25 bis 0.25 pF | E-Reihe: keine");
         ExpectUntranslatable(texts, english);
     }
 

@@ -93,8 +93,11 @@ void PrintTexts(const tavrix::frmmain::TForm1 &form) {
     // Each page's line, read from its result label once it has been shown.
     for (std::size_t i = 0; i < DecodingPages.size(); ++i) {
         pages->setCurrentIndex(int(i));
-        Print(QStringLiteral("line%1").arg(i),
-              FindControl<QLabel>(&form, DecodingPages[i].resultLabel)->text());
+        auto *line = FindControl<QLabel>(&form, DecodingPages[i].resultLabel);
+        Print(QStringLiteral("line%1").arg(i), line->text());
+        // The details, one per line in the tooltip, on one line here.
+        Print(QStringLiteral("line%1.tip").arg(i),
+              line->toolTip().replace(QLatin1Char('\n'), QStringLiteral(" | ")));
     }
 }
 

@@ -1,0 +1,37 @@
+// What the core says about a line or a query, in words: the find's errors
+// and the details of a line. The current resource strings give the words,
+// so the window speaks its language and the command line English.
+#pragma once
+
+#include "codes/details.h"
+#include "codes/query.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrix::frmmain {
+
+// The pattern with %1 to %9 replaced by the arguments in one pass: what an
+// argument brings is never read as a placeholder. A placeholder without
+// its argument stays as it is.
+std::string Substitute(std::string_view pattern, std::initializer_list<std::string_view> args);
+
+// Why a text is not a query.
+std::string QueryErrorText(const codes::QueryError &error);
+
+// Why a selection cannot be read from the other end: "gold would become
+// the first digit".
+std::string UnreadableText(const codes::Unreadable &why, codes::ColourNameTable names);
+
+// A chart note in words.
+std::string NoteText(codes::ChartNote note);
+
+// The details as plain text lines, each without its newline: the range,
+// the E-series, the reading from the other end and the chart notes. The
+// names give the reversed reading's items.
+std::vector<std::string> DetailLines(const codes::PageInfo &page, const codes::Details &details,
+                                     codes::ColourNameTable names);
+
+} // namespace tavrix::frmmain

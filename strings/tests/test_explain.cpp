@@ -1,0 +1,226 @@
+// The core's findings in words, as the command line writes them: the
+// English defaults of the resource strings.
+#include "strings/explain.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <stdexcept>
+
+namespace tavrix::frmmain::test {
+namespace {
+
+using namespace codes;
+
+// The English ColourNames, as the resource strings give them.
+const std::array<std::string, ColourCount> English{
+    "black", "brown", "red",    "orange", "yellow",    "green",   "blue", "viola",
+    "gray",  "white", "silver", "gold",   "no colour", "no band", "pink"};
+
+const PageInfo &Page(std::string_view caption) {
+    const PageInfo *page = FindPage(caption);
+    if (!page)
+        throw std::invalid_argument("no page " + std::string(caption));
+    return *page;
+}
+
+struct SubstituteCase {
+    const char *pattern;
+    std::vector<std::string> args;
+    const char *text;
+};
+std::ostream &operator<<(std::ostream &out, const SubstituteCase &c) {
+    return out << c.pattern;
+}
+
+class Substitutions : public testing::TestWithParam<SubstituteCase> {};
+
+// One pass: what an argument brings is never read as a placeholder.
+TEST_P(Substitutions, OnePassOnly) {
+    const SubstituteCase &c = GetParam();
+    std::vector<std::string_view> views(c.args.begin(), c.args.end());
+    std::string text;
+    switch (views.size()) {
+    case 1:
+        text = Substitute(c.pattern, {views[0]});
+        break;
+    case 2:
+        text = Substitute(c.pattern, {views[0], views[1]});
+        break;
+    default:
+        text = Substitute(c.pattern, {});
+    }
+    EXPECT_EQ(text, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, Substitutions,
+    testing::Values(SubstituteCase{"range: %1 to %2", {"1", "2"}, "range: 1 to 2"},
+                    SubstituteCase{"%2 %1 %1", {"a", "b"}, "b a a"},
+                    SubstituteCase{"%1", {"%2"}, "%2"}, SubstituteCase{"%%%1", {"1"}, "%%1"},
+                    SubstituteCase{"%3 stays", {"a", "b"}, "%3 stays"},
+                    SubstituteCase{"100%", {"a"}, "100%"}, SubstituteCase{"%1", {}, "%1"}));
+
+struct BadValue {
+    const char *page;
+    const char *value;
+    const char *tolerance;
+    const char *error;
+};
+std::ostream &operator<<(std::ostream &out, const BadValue &b) {
+    return out << b.page << " " << b.value << " " << b.tolerance;
+}
+
+class BadValues : public testing::TestWithParam<BadValue> {};
+
+TEST_P(BadValues, SayWhatIsWrong) {
+    const BadValue &b = GetParam();
+    const ParsedQuery parsed = ParseQuery(Page(b.page), b.value, b.tolerance);
+    EXPECT_FALSE(parsed.query);
+    EXPECT_EQ(QueryErrorText(parsed.error), b.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, BadValues,
+    testing::Values(
+        BadValue{"R2", "4x7", "", "unknown multiplier letter 'x' in \"4x7\""},
+        BadValue{"R2", "4k7k", "", "\"4k7k\" is not a value"},
+        BadValue{"R2", "4.7.1", "", "\"4.7.1\" is not a value"},
+        BadValue{"R2", "k", "", "\"k\" is not a value"},
+        BadValue{"C5", "100u7n", "", "\"100u7n\" is not a value"},
+        BadValue{"L", "4p7", "", "unknown multiplier letter 'p' in \"4p7\""},
+        BadValue{"D3", "1N41X8", "", "\"1N41X8\" is not a type number like 1N4148 or 4148B"},
+        BadValue{"D3", "1N4148", "5%", "D3 lines show no tolerance"},
+        BadValue{"C4", "10u", "5%", "C4 lines show no tolerance"},
+        BadValue{"R2", "4k7", "five", "\"five\" is not a tolerance like 5%, 0.25pF or -20% +80%"},
+        BadValue{"D3", "4148@", "", "\"4148@\" is not a type number like 1N4148 or 4148B"},
+        BadValue{"D3", "4148BB", "", "\"4148BB\" is not a type number like 1N4148 or 4148B"},
+        BadValue{"R2", "4k7", "100ppm", "R2 lines show no temperature coefficient"},
+        BadValue{"C2", "4p7", "2% TC: x", "\"x\" is not a temperature coefficient like 100ppm"},
+        BadValue{"C2", "4p7",
+                 "2% TC:", "\"TC:\" wants a temperature coefficient after it, like TC: -30"},
+        BadValue{"R4", "4k7", "5% 100ppm 50ppm",
+                 "more than one temperature coefficient in \"5% 100ppm 50ppm\""},
+        BadValue{"R4", "4k7", "5% 1.5ppm", "\"1.5\" is not a temperature coefficient like 100ppm"},
+        BadValue{"L", "4u7", "50V", "L lines show no working voltage"},
+        BadValue{"C3", "47p", "5% 500V 100V",
+                 "more than one working voltage in \"5% 500V 100V\""}));
+
+// A find field's one text: the value, then the tolerance.
+struct BadText {
+    const char *page;
+    const char *text;
+    const char *error;
+};
+std::ostream &operator<<(std::ostream &out, const BadText &b) {
+    return out << b.page << " " << b.text;
+}
+
+class BadTexts : public testing::TestWithParam<BadText> {};
+
+TEST_P(BadTexts, SayWhatIsWrong) {
+    const ParsedQuery parsed = ParseQuery(Page(GetParam().page), GetParam().text);
+    EXPECT_FALSE(parsed.query);
+    EXPECT_EQ(QueryErrorText(parsed.error), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, BadTexts,
+    testing::Values(
+        BadText{"R2", "", "no value"}, BadText{"R2", "   ", "no value"},
+        BadText{"R2", "4k7 five", "\"five\" is not a tolerance like 5%, 0.25pF or -20% +80%"},
+        BadText{"R2", "4k7 5% 1%", "\"5% 1%\" is not a tolerance like 5%, 0.25pF or -20% +80%"},
+        BadText{"C5", "100 nF F", "\"100 nF F\" is not a value"},
+        BadText{"C5", "104X",
+                "\"104X\": X is not a tolerance letter; the letters are C D F G J K M Z"},
+        BadText{"C5", "104 x",
+                "\"104x\": x is not a tolerance letter; the letters are C D F G J K M Z"}));
+
+struct RangeCase {
+    const char *page;
+    Selection selection;
+    std::vector<std::string> lines; // the details' lines
+};
+std::ostream &operator<<(std::ostream &out, const RangeCase &r) {
+    out << r.page;
+    for (int item : r.selection)
+        out << " " << item;
+    return out;
+}
+
+class DetailsOf : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(DetailsOf, ReadAsByHand) {
+    const RangeCase &r = GetParam();
+    const PageInfo &page = Page(r.page);
+    EXPECT_EQ(DetailLines(page, Describe(page, r.selection), English), r.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, DetailsOf,
+    testing::Values(
+        // brown, black, black, red, brown read from the other end: brown,
+        // red, black, black, brown.
+        RangeCase{"R3",
+                  {1, 0, 0, 4, 2},
+                  {"range: 9.90 to 10.10 kohm", "E-series: E6, E12, E24, E48, E96, E192",
+                   "reversed: brown, red, black, black, brown = 120.00 ohm +/- 1%"}},
+        RangeCase{"R2",
+                  {4, 7, 4, 1},
+                  {"range: 4.465 to 4.935 kohm", "E-series: E6, E12, E24, E192",
+                   "reversed: cannot be read from the other end: gold would become the first "
+                   "digit"}},
+        RangeCase{"R2",
+                  {0, 1, 3, 3},
+                  {"range: 9.80 to 10.20 ohm", "E-series: E6, E12, E24, E48, E96, E192",
+                   "reversed: cannot be read from the other end: black would become band 4, "
+                   "which has no black"}},
+        RangeCase{"R1",
+                  {4, 7, 3},
+                  {"range: 376.00 to 564.00 ohm", "E-series: E6, E12, E24, E192",
+                   "reversed: brown, viola, yellow = 170.00 kohm +/- 20 %"}},
+        RangeCase{"R1",
+                  {1, 0, 0},
+                  {"range: 0.08 to 0.12 ohm", "E-series: E6, E12, E24, E48, E96, E192",
+                   "reversed: cannot be read from the other end: silver would become the first "
+                   "digit"}},
+        RangeCase{"R4",
+                  {1, 0, 0, 4, 2, 0},
+                  {"range: 9.90 to 10.10 kohm", "E-series: E6, E12, E24, E48, E96, E192",
+                   "reversed: cannot be read from the other end: black would become band 5, "
+                   "which has no black"}},
+        RangeCase{
+            "R4",
+            {2, 5, 0, 3, 2, 2},
+            {"range: 2.475 to 2.525 kohm", "E-series: none",
+             "reversed: orange, brown, brown, black, green, red = 311.00 ohm +/- 0.5% 50ppm"}},
+        RangeCase{"C5",
+                  {1, 0, 4, 0},
+                  {"range: 99.99975 to 100.00025 nF", "E-series: E6, E12, E24, E48, E96, E192"}},
+        RangeCase{"C5",
+                  {1, 0, 5, 7},
+                  {"range: 0.80 to 1.80 uF", "E-series: E6, E12, E24, E48, E96, E192"}},
+        RangeCase{"C5",
+                  {4, 7, 8, 4},
+                  {"range: 4.465 to 4.935 mF", "E-series: E6, E12, E24, E192",
+                   "note: the third digit 8 is read as x10^8 here; most charts read it as x0.01"}},
+        RangeCase{"C5",
+                  {2, 2, 9, 6},
+                  {"range: 17.60 to 26.40 mF", "E-series: E6, E12, E24",
+                   "note: the third digit 9 is read as x10^9 here; most charts read it as x0.1"}},
+        RangeCase{"C1",
+                  {0, 1, 0},
+                  {"range: none, this code carries no tolerance",
+                   "E-series: E6, E12, E24, E48, E96, E192"}},
+        RangeCase{"C2",
+                  {10, 2, 2, 0, 5},
+                  {"range: unknown, this tolerance band has no figure at this value",
+                   "E-series: E6, E12, E24"}},
+        RangeCase{
+            "C4", {0, 0, 0, 0}, {"range: none, this code carries no tolerance", "E-series: none"}},
+        RangeCase{"L", {2, 7, 3, 2}, {"range: 256.50 to 283.50 uH", "E-series: E12, E24"}},
+        RangeCase{
+            "D3", {4, 1, 4, 8, 9}, {"range: none, a type number has no value or tolerance"}}));
+
+} // namespace
+} // namespace tavrix::frmmain::test
