@@ -112,7 +112,7 @@ int main(int argc, char *argv[]) {
     for (std::size_t index = 0; index < DecodingPages.size(); ++index) {
         const PageRow &row = DecodingPages[index];
         tabs->setCurrentIndex(int(index));
-        auto *box = FindControl<QComboBox>(&form, row.bands.front().box);
+        auto *box = FindControl<QComboBox>(&form, row.boxes.front());
         auto *label = FindControl<QLabel>(&form, row.resultLabel);
         PaintProbe probe(label);
         const std::array<int, 2> selections{box->currentIndex(),
@@ -127,8 +127,8 @@ int main(int argc, char *argv[]) {
             const QString before = label->text();
             const double pageMs = TimeToPaint([ok] { ok->click(); }, probe);
             if (label->text() == before) {
-                std::fprintf(stderr, "%.*s: the text did not change\n", int(row.tabCaption.size()),
-                             row.tabCaption.data());
+                std::fprintf(stderr, "%.*s: the text did not change\n",
+                             int(row.page->caption.size()), row.page->caption.data());
                 complete = false;
             }
             Settle();
@@ -142,8 +142,8 @@ int main(int argc, char *argv[]) {
         }
         const Figures f = Summarise(ms);
         complete = complete && f.missed == 0;
-        std::printf("| %.*s | %.3f | %.3f | %.3f |\n", int(row.tabCaption.size()),
-                    row.tabCaption.data(), f.median, f.p90, f.worst);
+        std::printf("| %.*s | %.3f | %.3f | %.3f |\n", int(row.page->caption.size()),
+                    row.page->caption.data(), f.median, f.p90, f.worst);
     }
     const Figures base = Summarise(baseMs);
     std::printf("| baseline setText | %.3f | %.3f | %.3f |\n", base.median, base.p90, base.worst);

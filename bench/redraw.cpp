@@ -6,7 +6,6 @@
 #include "frmmain/dispatchtable.h"
 #include "frmmain/findcontrol.h"
 #include "frmmain/frmmain.h"
-#include "frmmain/picturetable.h"
 #include "frmmain/tform1.h"
 
 #include <QApplication>
@@ -28,7 +27,6 @@ namespace {
 
 using tavrix::frmmain::DecodingPages;
 using tavrix::frmmain::FindControl;
-using tavrix::frmmain::Pictures;
 using Clock = std::chrono::steady_clock;
 
 constexpr int Changes = 200;
@@ -97,8 +95,8 @@ int main(int argc, char *argv[]) {
             continue;
         const auto &row = DecodingPages[index];
         tabs->setCurrentIndex(int(index));
-        auto *box = FindControl<QComboBox>(&form, row.bands.front().box);
-        auto *picture = FindControl<QLabel>(&form, Pictures[index].box);
+        auto *box = FindControl<QComboBox>(&form, row.boxes.front());
+        auto *picture = FindControl<QLabel>(&form, row.picture);
         auto *label = FindControl<QLabel>(&form, row.resultLabel);
         PaintProbe pictureProbe(picture);
         PaintProbe lineProbe(label);
@@ -123,8 +121,8 @@ int main(int argc, char *argv[]) {
         }
         const double redraw = Median(redrawMs);
         const double press = Median(okMs);
-        std::printf("| %.*s | %.3f | %.3f | %.3f | %.2f | %.3f |\n", int(row.tabCaption.size()),
-                    row.tabCaption.data(), redraw, Worst(redrawMs), press, redraw / press,
+        std::printf("| %.*s | %.3f | %.3f | %.3f | %.2f | %.3f |\n", int(row.page->caption.size()),
+                    row.page->caption.data(), redraw, Worst(redrawMs), press, redraw / press,
                     redraw / FrameMs);
     }
     if (!complete) {

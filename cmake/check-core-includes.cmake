@@ -7,9 +7,7 @@ cmake_minimum_required(VERSION 3.25)
 set(core_folders codes i18n strings drawing decode)
 # Includes that must go, each "file|header". One that no longer occurs is
 # an error too, so the list only shrinks.
-set(allowed
-    "decode/main.cpp|frmmain/dispatchtable.h" # band meanings, until the pages carry them
-)
+set(allowed)
 
 set(patterns)
 foreach(folder IN LISTS core_folders)

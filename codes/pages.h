@@ -45,14 +45,21 @@ inline constexpr std::array<PageInfo, 13> Pages{{
     {"L", &LPage, Family::Inductor, "uH"},
 }};
 
-// Every band of every page has one role, and a page has at most MaxBands.
+// Every band of every page has one role, a page has at most MaxBands and
+// at most four digits (the places the bands are named by).
 constexpr bool BandsHaveOneRole() {
     for (const PageInfo &page : Pages) {
         if (page.code->bands.size() > MaxBands)
             return false;
-        for (const BandList &band : page.code->bands)
+        std::size_t digits = 0;
+        for (const BandList &band : page.code->bands) {
             if (!OneKindOfItem(band))
                 return false;
+            const BandRole role = RoleOf(band);
+            digits += role == BandRole::Digit || role == BandRole::PrintedDigit ? 1 : 0;
+        }
+        if (digits > 4)
+            return false;
     }
     return true;
 }

@@ -2,9 +2,9 @@
 // back from a value to the bands. Only the Qt-free core, so it starts at once.
 #include "codes/lookup.h"
 #include "drawing/drawings.h"
-#include "frmmain/dispatchtable.h"
 #include "strings/colournames.h"
 #include "strings/explain.h"
+#include "strings/pagetexts.h"
 
 #include <cstdio>
 #include <iostream>
@@ -153,9 +153,8 @@ public:
 
     // "band 4 (tolerance)"
     std::string BandName(const PageInfo &page, std::size_t band) const {
-        const auto &row = frmmain::DispatchTable[std::size_t(&page - codes::Pages.data())];
         return "band " + std::to_string(band + 1) + " (" +
-               frmmain::ResourceText(row.bands[band].meaning) + ")";
+               frmmain::ResourceText(frmmain::BandMeaning(page, band)) + ")";
     }
 
     std::string ItemList(const PageInfo &page, std::size_t band) const {

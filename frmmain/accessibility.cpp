@@ -2,8 +2,8 @@
 
 #include "dispatchtable.h"
 #include "findcontrol.h"
-#include "picturetable.h"
 #include "resourcetext.h"
+#include "strings/pagetexts.h"
 #include "tform1.h"
 
 #include <QAbstractItemView>
@@ -29,18 +29,26 @@ QLatin1StringView Name(std::string_view name) {
     return {name.data(), qsizetype(name.size())};
 }
 
-struct CaptionLabel {
-    std::string_view box;
-    std::string_view caption;
-};
+// The About page's picture of the program's icon.
+constexpr std::string_view IconBox = "Image1";
 
-// C5's boxes have no band numbers: the captions beside them label them.
-constexpr std::array<CaptionLabel, 4> CaptionLabels{{
-    {"ComboBox24", "Label35"},
-    {"ComboBox22", "Label35"},
-    {"ComboBox23", "Label35"},
-    {"ComboBox20", "Label39"},
-}};
+// Boxes without band numbers (C5's printed digits and letter) are labelled
+// by the captions beside them: the code's for the digits, the second for
+// the letter. Empty for a numbered band.
+std::string_view CaptionOf(const QString &boxName) {
+    for (const PageRow &row : DecodingPages) {
+        if (NumberedBands(*row.page))
+            continue;
+        for (std::size_t band = 0; band < codes::BandCount(*row.page); ++band)
+            if (boxName == Name(row.boxes[band]))
+                return row
+                    .captions[codes::RoleOf(*row.page, band) == codes::BandRole::ToleranceLetter
+                                  ? 1
+                                  : 0]
+                    .label;
+    }
+    return {};
+}
 
 // What a control of the form is to a screen reader, by its name.
 enum class Kind { Other, BandBox, ResultLine, Picture };
@@ -54,13 +62,13 @@ template <typename Visit> constexpr void ForEachNamedKind(Visit visit) {
     for (const PageRow &row : DispatchTable) {
         if (!row.resultLabel.empty())
             visit(NamedKind{row.resultLabel, Kind::ResultLine});
-        for (const Band &band : row.bands)
-            if (!band.box.empty())
-                visit(NamedKind{band.box, Kind::BandBox});
+        for (const std::string_view &box : row.boxes)
+            if (!box.empty())
+                visit(NamedKind{box, Kind::BandBox});
+        if (!row.picture.empty())
+            visit(NamedKind{row.picture, Kind::Picture});
     }
-    for (const Picture &picture : Pictures)
-        visit(NamedKind{picture.box, Kind::Picture});
-    visit(NamedKind{Icon.box, Kind::Picture});
+    visit(NamedKind{IconBox, Kind::Picture});
 }
 
 constexpr std::size_t NamedKindCount = [] {
@@ -292,12 +300,11 @@ public:
         auto relations = QAccessibleWidget::relations(match);
         if (!(match & QAccessible::Label))
             return relations;
-        for (const auto &[box, caption] : CaptionLabels)
-            if (widget()->objectName() == Name(box)) {
-                relations.append({QAccessible::queryAccessibleInterface(
-                                      FindControl<QLabel>(widget()->parentWidget(), caption)),
-                                  QAccessible::Label});
-            }
+        const std::string_view caption = CaptionOf(widget()->objectName());
+        if (!caption.empty())
+            relations.append({QAccessible::queryAccessibleInterface(
+                                  FindControl<QLabel>(widget()->parentWidget(), caption)),
+                              QAccessible::Label});
         return relations;
     }
 
@@ -568,13 +575,10 @@ void InstallInterfaces() {
 }
 
 void Describe(QWidget *window, QTabWidget *pageControl) {
-    // Each picture is looked for on its own page.
-    auto name = [](const QWidget *page, const Picture &picture) {
-        FindControl<QLabel>(page, picture.box)->setAccessibleName(Text(picture.name));
-    };
-    for (std::size_t page = 0; page < Pictures.size(); ++page)
-        name(pageControl->widget(int(page)), Pictures[page]);
-    name(window, Icon);
+    for (std::size_t page = 0; page < DecodingPages.size(); ++page)
+        FindControl<QLabel>(pageControl->widget(int(page)), DecodingPages[page].picture)
+            ->setAccessibleName(Text(PageTextTable[page].drawing));
+    FindControl<QLabel>(window, IconBox)->setAccessibleName(Text(Rs::ProgramIcon));
     for (int index = 0; index < pageControl->count(); ++index) {
         QWidget *page = pageControl->widget(index);
         page->setAccessibleName(pageControl->tabText(index));

@@ -1,12 +1,8 @@
 // The pages in page-index order, as Decode and Form1Create find them: each
-// page's result label, band boxes in band order, captions and code.
+// page's result label, band boxes in band order, captions, picture and page.
 #pragma once
 
-#include "codes/capacitors.h"
-#include "codes/diodes.h"
-#include "codes/inductor.h"
-#include "codes/lookup.h"
-#include "codes/resistors.h"
+#include "codes/pages.h"
 #include "strings/resourcestrings.h"
 
 #include <array>
@@ -21,20 +17,15 @@ struct Caption {
     Rs text;
 };
 
-// A band box and what its band means, for its accessible name.
-struct Band {
-    std::string_view box;
-    Rs meaning;
-};
-
-// One row per page, in page-index order: the key of Decode.
+// One row per page, in page-index order: the key of Decode. What binds a
+// page of the core to the widgets of the form; what the page and its bands
+// are comes from the core and the strings.
 struct PageRow {
-    std::string_view tabCaption;
     std::string_view resultLabel;
-    std::array<Band, codes::MaxBands> bands; // in band order
+    std::array<std::string_view, codes::MaxBands> boxes; // in band order
     std::array<Caption, 2> captions;
-    const codes::PageCode *code;
-    bool numberedBands; // C5's boxes are printed digits, not bands
+    std::string_view picture;    // the label that shows the page's drawing
+    const codes::PageInfo *page; // nullptr for About
 };
 
 inline constexpr Caption Bands(std::string_view label) {
@@ -42,159 +33,96 @@ inline constexpr Caption Bands(std::string_view label) {
 }
 
 inline constexpr auto DispatchTable = std::to_array<PageRow>({
-    {"R1",
-     "Label36",
-     {{{"ComboBox28", Rs::FirstDigit},
-       {"ComboBox27", Rs::SecondDigit},
-       {"ComboBox25", Rs::Multiplier}}},
+    {"Label36",
+     {{"ComboBox28", "ComboBox27", "ComboBox25"}},
      {Bands("Label40")},
-     &codes::R1Page,
-     true},
-    {"R2",
-     "Label46",
-     {{{"ComboBox31", Rs::FirstDigit},
-       {"ComboBox30", Rs::SecondDigit},
-       {"ComboBox26", Rs::Multiplier},
-       {"ComboBox21", Rs::Tolerance}}},
+     "Image4",
+     &codes::Pages[0]},
+    {"Label46",
+     {{"ComboBox31", "ComboBox30", "ComboBox26", "ComboBox21"}},
      {Bands("Label47")},
-     &codes::R2Page,
-     true},
-    {"R3",
-     "Label7",
-     {{{"ComboBox1", Rs::FirstDigit},
-       {"ComboBox2", Rs::SecondDigit},
-       {"ComboBox3", Rs::ThirdDigit},
-       {"ComboBox4", Rs::Multiplier},
-       {"ComboBox5", Rs::Tolerance}}},
+     "Image5",
+     &codes::Pages[1]},
+    {"Label7",
+     {{"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5"}},
      {Bands("Label6")},
-     &codes::R3Page,
-     true},
-    {"R4",
-     "Label41",
-     {{{"ComboBox42", Rs::FirstDigit},
-       {"ComboBox41", Rs::SecondDigit},
-       {"ComboBox40", Rs::ThirdDigit},
-       {"ComboBox39", Rs::Multiplier},
-       {"ComboBox38", Rs::Tolerance},
-       {"ComboBox43", Rs::TempCoefficient}}},
+     "Image6",
+     &codes::Pages[2]},
+    {"Label41",
+     {{"ComboBox42", "ComboBox41", "ComboBox40", "ComboBox39", "ComboBox38", "ComboBox43"}},
      {Bands("Label62")},
-     &codes::R4Page,
-     true},
-    {"C1",
-     "Label76",
-     {{{"ComboBox47", Rs::Multiplier},
-       {"ComboBox46", Rs::FirstDigit},
-       {"ComboBox45", Rs::SecondDigit}}},
+     "Image7",
+     &codes::Pages[3]},
+    {"Label76",
+     {{"ComboBox47", "ComboBox46", "ComboBox45"}},
      {Bands("Label70")},
-     &codes::C1Page,
-     true},
-    {"C2",
-     "Label10",
-     {{{"ComboBox6", Rs::TempCoefficient},
-       {"ComboBox7", Rs::FirstDigit},
-       {"ComboBox8", Rs::SecondDigit},
-       {"ComboBox9", Rs::Multiplier},
-       {"ComboBox10", Rs::Tolerance}}},
+     "Image14",
+     &codes::Pages[4]},
+    {"Label10",
+     {{"ComboBox6", "ComboBox7", "ComboBox8", "ComboBox9", "ComboBox10"}},
      {Bands("Label9")},
-     &codes::C2Page,
-     true},
-    {"C3",
-     "Label81",
-     {{{"ComboBox51", Rs::FirstDigit},
-       {"ComboBox50", Rs::SecondDigit},
-       {"ComboBox49", Rs::Multiplier},
-       {"ComboBox48", Rs::Tolerance},
-       {"ComboBox44", Rs::WorkingVoltage}}},
+     "Image8",
+     &codes::Pages[5]},
+    {"Label81",
+     {{"ComboBox51", "ComboBox50", "ComboBox49", "ComboBox48", "ComboBox44"}},
      {Bands("Label71")},
-     &codes::C3Page,
-     true},
-    {"C4",
-     "Label83",
-     {{{"ComboBox52", Rs::FirstDigit},
-       {"ComboBox53", Rs::SecondDigit},
-       {"ComboBox54", Rs::Multiplier},
-       {"ComboBox55", Rs::WorkingVoltage}}},
+     "Image15",
+     &codes::Pages[6]},
+    {"Label83",
+     {{"ComboBox52", "ComboBox53", "ComboBox54", "ComboBox55"}},
      {Bands("Label82")},
-     &codes::C4Page,
-     true},
-    {"C5",
-     "Label34",
-     {{{"ComboBox24", Rs::FirstDigit},
-       {"ComboBox22", Rs::SecondDigit},
-       {"ComboBox23", Rs::PowerOfTen},
-       {"ComboBox20", Rs::ToleranceLetter}}},
+     "Image16",
+     &codes::Pages[7]},
+    {"Label34",
+     {{"ComboBox24", "ComboBox22", "ComboBox23", "ComboBox20"}},
      {{{"Label35", Rs::NumberCode}, {"Label39", Rs::Tolerance}}},
-     &codes::C5Page,
-     false},
-    {"D1",
-     "Label58",
-     {{{"ComboBox35", Rs::FirstDigit},
-       {"ComboBox36", Rs::SecondDigit},
-       {"ComboBox37", Rs::SuffixLetter}}},
+     "Image9",
+     &codes::Pages[8]},
+    {"Label58",
+     {{"ComboBox35", "ComboBox36", "ComboBox37"}},
      {Bands("Label57")},
-     &codes::D1Page,
-     true},
-    {"D2",
-     "Label55",
-     {{{"ComboBox34", Rs::FirstDigit},
-       {"ComboBox33", Rs::SecondDigit},
-       {"ComboBox32", Rs::ThirdDigit},
-       {"ComboBox29", Rs::SuffixLetter}}},
+     "Image10",
+     &codes::Pages[9]},
+    {"Label55",
+     {{"ComboBox34", "ComboBox33", "ComboBox32", "ComboBox29"}},
      {Bands("Label56")},
-     &codes::D2Page,
-     true},
-    {"D3",
-     "Label13",
-     {{{"ComboBox11", Rs::FirstDigit},
-       {"ComboBox12", Rs::SecondDigit},
-       {"ComboBox13", Rs::ThirdDigit},
-       {"ComboBox14", Rs::FourthDigit},
-       {"ComboBox15", Rs::SuffixLetter}}},
+     "Image11",
+     &codes::Pages[10]},
+    {"Label13",
+     {{"ComboBox11", "ComboBox12", "ComboBox13", "ComboBox14", "ComboBox15"}},
      {Bands("Label12")},
-     &codes::D3Page,
-     true},
-    {"L",
-     "Label8",
-     {{{"ComboBox16", Rs::FirstDigit},
-       {"ComboBox17", Rs::SecondDigit},
-       {"ComboBox18", Rs::Multiplier},
-       {"ComboBox19", Rs::Tolerance}}},
+     "Image12",
+     &codes::Pages[11]},
+    {"Label8",
+     {{"ComboBox16", "ComboBox17", "ComboBox18", "ComboBox19"}},
      {Bands("Label11")},
-     &codes::LPage,
-     true},
-    {{}, {}, {}, {}, nullptr, false}, // About
+     "Image13",
+     &codes::Pages[12]},
+    {{}, {}, {}, {}, nullptr}, // About
 });
 
 // The decoding pages: every row but the last, About's.
 inline constexpr std::span<const PageRow, DispatchTable.size() - 1> DecodingPages{
     DispatchTable.data(), DispatchTable.size() - 1};
 
-// Each decoding row names one box per band of its code, and nothing more.
-// (No test of a row's code against null: under the sanitizers GCC cannot
-// compare an object's address with null at compile time. A decoding row
-// without code fails here all the same, when its bands are read.)
-constexpr bool RowsFitTheirCode() {
-    if (DispatchTable.back().code != nullptr || !DispatchTable.back().resultLabel.empty())
+// Each decoding row is its page's, names one box per band of that page and
+// nothing more, and a picture. (No test of a row's page against null: under
+// the sanitizers GCC cannot compare an object's address with null at
+// compile time. A decoding row without a page fails here all the same.)
+constexpr bool RowsFitTheirPages() {
+    if (DispatchTable.back().page != nullptr || !DispatchTable.back().resultLabel.empty())
         return false;
-    for (const PageRow &row : DecodingPages) {
-        if (row.resultLabel.empty())
+    for (std::size_t index = 0; index < DecodingPages.size(); ++index) {
+        const PageRow &row = DecodingPages[index];
+        if (row.page != &codes::Pages[index] || row.resultLabel.empty() || row.picture.empty())
             return false;
-        for (std::size_t band = 0; band < row.bands.size(); ++band)
-            if (row.bands[band].box.empty() != (band >= row.code->bands.size()))
+        for (std::size_t band = 0; band < row.boxes.size(); ++band)
+            if (row.boxes[band].empty() != (band >= row.page->code->bands.size()))
                 return false;
     }
     return true;
 }
-static_assert(RowsFitTheirCode(), "a box per band, About last and without code");
-
-// The command line and the find field know the pages by the same captions.
-constexpr bool SameAsLookupPages() {
-    for (std::size_t page = 0; page < codes::Pages.size(); ++page)
-        if (DecodingPages[page].tabCaption != codes::Pages[page].caption ||
-            DecodingPages[page].code != codes::Pages[page].code)
-            return false;
-    return true;
-}
-static_assert(DecodingPages.size() == codes::Pages.size() && SameAsLookupPages());
+static_assert(DecodingPages.size() == codes::Pages.size() && RowsFitTheirPages(),
+              "a row per page with a box per band, About last and without a page");
 
 } // namespace tavrix::frmmain

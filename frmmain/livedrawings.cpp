@@ -1,11 +1,12 @@
 #include "livedrawings.h"
 
+#include "dispatchtable.h"
 #include "drawing/drawings.h"
 #include "findcontrol.h"
-#include "picturetable.h"
 #include "resources/pictures.h"
 #include "resourcetext.h"
 #include "strings/colournames.h"
+#include "strings/pagetexts.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,17 +22,18 @@ QString WhatItShows(std::size_t page, const std::vector<int> &selection) {
     QStringList names;
     for (const codes::Colour colour : drawing::ChosenColours(page, selection))
         names.append(Text(ColourNameStrings[colour].text));
-    return Text(Pictures[page].name) + QLatin1StringView(": ") +
+    return Text(PageTextTable[page].drawing) + QLatin1StringView(": ") +
            names.join(QLatin1StringView(", "));
 }
 
 } // namespace
 
 void ShowLiveDrawings(const QTabWidget *pageControl, const std::vector<PageWidgets> &pages) {
-    for (std::size_t index = 0; index < Pictures.size() && index < pages.size(); ++index) {
+    for (std::size_t index = 0; index < DecodingPages.size() && index < pages.size(); ++index) {
         if (!drawing::IsLive(index))
             continue;
-        auto *picture = FindControl<QLabel>(pageControl->widget(int(index)), Pictures[index].box);
+        auto *picture =
+            FindControl<QLabel>(pageControl->widget(int(index)), DecodingPages[index].picture);
         const PageWidgets &page = pages[index];
         resources::ShowDrawing(picture, [index, page] {
             return QByteArray::fromStdString(drawing::Svg(index, Selections(page)));

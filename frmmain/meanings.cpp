@@ -2,20 +2,23 @@
 
 #include "pagewidgets.h"
 #include "resourcetext.h"
+#include "strings/pagetexts.h"
 
 #include <QComboBox>
 #include <QTabWidget>
 
 namespace tavrix::frmmain {
 QString PageMeaning(int pageIndex) {
-    if (pageIndex < 0 || std::size_t(pageIndex) >= PageMeanings.size())
+    if (pageIndex < 0 || std::size_t(pageIndex) >= DispatchTable.size())
         return {};
-    return Text(PageMeanings[std::size_t(pageIndex)]);
+    if (std::size_t(pageIndex) == PageTextTable.size())
+        return Text(Rs::ShowsAbout);
+    return Text(PageTextTable[std::size_t(pageIndex)].decodes);
 }
 
 QString BandName(const PageRow &row, std::size_t band) {
-    QString meaning = Text(row.bands[band].meaning);
-    if (!row.numberedBands)
+    QString meaning = Text(BandMeaning(*row.page, band));
+    if (!NumberedBands(*row.page))
         return meaning;
     // One substitution: a placeholder in the band number or the meaning, or
     // one formed by the first substitution, is never substituted again.

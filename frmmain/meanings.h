@@ -13,13 +13,6 @@ class QTabWidget;
 
 namespace tavrix::frmmain {
 
-// What the page at a page index decodes, in page-index order.
-inline constexpr std::array<Rs, DispatchTable.size()> PageMeanings{
-    Rs::DecodesR1, Rs::DecodesR2, Rs::DecodesR3, Rs::DecodesR4,  Rs::DecodesC1,
-    Rs::DecodesC2, Rs::DecodesC3, Rs::DecodesC4, Rs::DecodesC5,  Rs::DecodesD1,
-    Rs::DecodesD2, Rs::DecodesD3, Rs::DecodesL,  Rs::ShowsAbout,
-};
-
 // The current text of a page's meaning; empty outside the page indices.
 QString PageMeaning(int pageIndex);
 

@@ -12,11 +12,11 @@ std::vector<PageWidgets> FindPageWidgets(const QTabWidget *pageControl) {
     for (std::size_t index = 0; index < DispatchTable.size(); ++index) {
         const PageRow &row = DispatchTable[index];
         PageWidgets page{&row, {}, nullptr};
-        if (row.code) {
+        if (row.page) {
             const QWidget *sheet = pageControl->widget(int(index));
             page.resultLabel = FindControl<QLabel>(sheet, row.resultLabel);
-            for (std::size_t band = 0; band < row.code->bands.size(); ++band)
-                page.boxes.push_back(FindControl<QComboBox>(sheet, row.bands[band].box));
+            for (std::size_t band = 0; band < codes::BandCount(*row.page); ++band)
+                page.boxes.push_back(FindControl<QComboBox>(sheet, row.boxes[band]));
         }
         pages.push_back(std::move(page));
     }

@@ -4,6 +4,7 @@
 #include "accessibility.h"
 #include "darkdesktop.h"
 #include "dispatchtable.h"
+#include "drawing/drawings.h"
 #include "findcontrol.h"
 #include "findfield.h"
 #include "linedetails.h"
@@ -12,7 +13,6 @@
 #include "meanings.h"
 #include "pagenavigation.h"
 #include "pagewidgets.h"
-#include "picturetable.h"
 #include "plaintext.h"
 #include "resources/pictures.h"
 #include "resourcetext.h"
@@ -156,9 +156,11 @@ TForm1::TForm1(QWidget *parent)
     for (auto *arrow : ui->PageControl1->tabBar()->findChildren<QToolButton *>())
         arrow->setFocusPolicy(Qt::NoFocus);
     std::vector<QLabel *> pictureBoxes;
-    for (const Picture &picture : Pictures) {
-        pictureBoxes.push_back(FindControl<QLabel>(this, picture.box));
-        resources::ShowPicture(pictureBoxes.back(), QString::fromLatin1(picture.svg));
+    for (std::size_t page = 0; page < DecodingPages.size(); ++page) {
+        pictureBoxes.push_back(FindControl<QLabel>(this, DecodingPages[page].picture));
+        resources::ShowPicture(pictureBoxes.back(),
+                               QStringLiteral(":/pictures/") +
+                                   QLatin1StringView(drawing::Drawings[page].svg));
     }
     resources::ShowIcon(ui->Image1);
     new DesktopPalette(this, std::move(pictureBoxes), {ui->Label32, ui->Label33});
@@ -205,9 +207,9 @@ void TForm1::Form1Create() {
 
     for (std::size_t index = 0; index < DispatchTable.size(); ++index) {
         const PageRow &row = DispatchTable[index];
-        if (!row.code)
+        if (!row.page)
             continue;
-        ui->PageControl1->setTabText(int(index), QLatin1StringView(row.tabCaption));
+        ui->PageControl1->setTabText(int(index), QLatin1StringView(row.page->caption));
         std::vector<QLabel *> captions;
         for (const auto &[label, text] : row.captions)
             if (!label.empty()) {
@@ -215,10 +217,10 @@ void TForm1::Form1Create() {
                 captions.back()->setText(Text(text));
             }
         new CaptionSizer(ui->PageControl1->widget(int(index)), std::move(captions));
-        for (std::size_t band = 0; band < row.code->bands.size(); ++band) {
+        for (std::size_t band = 0; band < codes::BandCount(*row.page); ++band) {
             QComboBox *box = pages[index].boxes[band];
             Describe(box, BandName(row, band));
-            const codes::BandList &list = row.code->bands[band];
+            const codes::BandList &list = row.page->code->bands[band];
             if (list.items.empty())
                 continue; // the form's own items
             AddItems(box, list.items, ColourNames, swatches);
@@ -243,9 +245,9 @@ void TForm1::Decode() {
     if (index < 0 || std::size_t(index) >= pages.size())
         return;
     const PageWidgets &page = pages[std::size_t(index)];
-    if (!page.row->code)
+    if (!page.row->page)
         return;
-    page.row->code->decode(run, Selections(page));
+    page.row->page->code->decode(run, Selections(page));
     const QString oldLine = page.resultLabel->text();
     ShowFitted(page.resultLabel, QString::fromStdString(run.ResultText), font());
     access::ResultChanged(page.resultLabel, oldLine);
@@ -255,7 +257,7 @@ void TForm1::Decode() {
 void TForm1::Button1Click() {
     Decode();
     const int index = ui->PageControl1->currentIndex();
-    if (index >= 0 && std::size_t(index) < pages.size() && pages[std::size_t(index)].row->code)
+    if (index >= 0 && std::size_t(index) < pages.size() && pages[std::size_t(index)].row->page)
         access::Announce(this, pages[std::size_t(index)].resultLabel->text());
 }
 

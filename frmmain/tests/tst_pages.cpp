@@ -179,11 +179,11 @@ private slots:
     void formItemsMatchTheirTables() {
         int checked = 0;
         for (const tavrix::frmmain::PageRow &row : tavrix::frmmain::DecodingPages)
-            for (std::size_t band = 0; band < row.code->bands.size(); ++band) {
-                const tavrix::codes::BandList &list = row.code->bands[band];
+            for (std::size_t band = 0; band < row.page->code->bands.size(); ++band) {
+                const tavrix::codes::BandList &list = row.page->code->bands[band];
                 if (!list.items.empty())
                     continue;
-                QComboBox *box = driver->box(row.bands[band].box.data());
+                QComboBox *box = driver->box(row.boxes[band].data());
                 QCOMPARE(std::size_t(box->count()), list.formItems.size());
                 for (int i = 0; i < box->count(); ++i)
                     QCOMPARE(box->itemText(i),
