@@ -59,11 +59,18 @@ QMenu *MakePageMenu(QTabWidget *pageControl, QWidget *parent) {
     return menu;
 }
 
-void AddShortcut(QWidget *window, const QKeySequence &keys, const std::function<void()> &act) {
-    auto *shortcut = new QShortcut(keys, window);
+// All the keys of one action in one shortcut. A key can match more than one
+// of them (X11 delivers Ctrl+Shift+Tab as Backtab with Shift, which matches
+// both Ctrl+Shift+Tab and Ctrl+Backtab): Qt then calls the match ambiguous,
+// which for keys of one action it is not.
+void AddShortcut(QWidget *window, const QList<QKeySequence> &keys,
+                 const std::function<void()> &act) {
+    auto *shortcut = new QShortcut(window);
+    shortcut->setKeys(keys);
     shortcut->setContext(Qt::WindowShortcut);
     shortcut->setAutoRepeat(true);
     QObject::connect(shortcut, &QShortcut::activated, window, act);
+    QObject::connect(shortcut, &QShortcut::activatedAmbiguously, window, act);
 }
 
 } // namespace
@@ -72,15 +79,14 @@ void InstallPageNavigation(QTabWidget *pageControl) {
     QWidget *window = pageControl->window();
     const auto next = [pageControl] { Turn(pageControl, 1); };
     const auto previous = [pageControl] { Turn(pageControl, -1); };
+    AddShortcut(window, {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown}, next);
     // Shift+Tab arrives as Backtab, with or without Shift among the modifiers.
-    AddShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_Tab), next);
-    AddShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_PageDown), next);
-    AddShortcut(window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), previous);
-    AddShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_Backtab), previous);
-    AddShortcut(window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), previous);
-    AddShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_PageUp), previous);
+    AddShortcut(window,
+                {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::Key_Backtab,
+                 Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageUp},
+                previous);
     for (int index = 0; index < DigitKeyPages && index < pageControl->count(); ++index)
-        AddShortcut(window, QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + index)),
+        AddShortcut(window, {Qt::ALT | Qt::Key(Qt::Key_1 + index)},
                     [pageControl, index] { pageControl->setCurrentIndex(index); });
 
     auto *button = new QToolButton(pageControl);
@@ -97,7 +103,7 @@ void InstallPageNavigation(QTabWidget *pageControl) {
     QMenu *menu = MakePageMenu(pageControl, button);
     button->setMenu(menu);
     pageControl->setCornerWidget(button, Qt::TopRightCorner);
-    AddShortcut(window, menuKeys, [button] { button->showMenu(); });
+    AddShortcut(window, {menuKeys}, [button] { button->showMenu(); });
 
     QTabBar *tabs = pageControl->tabBar();
     tabs->setContextMenuPolicy(Qt::CustomContextMenu);

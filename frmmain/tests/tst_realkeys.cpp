@@ -1,0 +1,74 @@
+// Keys as the X server delivers them: pressed with xdotool on the display
+// the window is on, so they arrive with the keysyms and modifiers of a
+// real keyboard (Ctrl+Shift+Tab as Backtab with Shift), which synthetic
+// events do not have. Run on an X display only (tools/check-real-keys).
+#include "windowdriver.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QSignalSpy>
+
+namespace {
+
+constexpr int AboutPage = 13;
+
+// Presses the keys one after another on the window with the focus.
+void Press(const QStringList &keys) {
+    QProcess xdotool;
+    xdotool.start(
+        QStringLiteral("xdotool"),
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} + keys);
+    if (!xdotool.waitForFinished(10000) || xdotool.exitCode() != 0)
+        qFatal("xdotool failed: %s", xdotool.readAllStandardError().constData());
+}
+
+} // namespace
+
+class TestRealKeys : public tavrix::test::WindowTest {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
+            QSKIP("needs an X display");
+        WindowTest::initTestCase();
+    }
+
+    void keysTurnThePage_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("page");
+        const QString next = QStringLiteral("ctrl+Tab");
+        const QString back = QStringLiteral("ctrl+shift+Tab");
+        QTest::newRow("twice on, once back, on OK")
+            << AboutPage << "Button1" << QStringList{next, next, next, back} << 1;
+        QTest::newRow("back on OK, About to L")
+            << AboutPage << "Button1" << QStringList{back} << 12;
+        QTest::newRow("back on Close") << AboutPage << "Button2" << QStringList{back} << 12;
+        QTest::newRow("back in a band box, R3 to R2") << 2 << "ComboBox2" << QStringList{back} << 1;
+        QTest::newRow("back in a C5 box") << 8 << "ComboBox20" << QStringList{back} << 7;
+        QTest::newRow("back on the tab row") << 4 << "tabs" << QStringList{back, back} << 2;
+        QTest::newRow("Ctrl+PgUp and Ctrl+PgDn in a band box")
+            << 1 << "ComboBox31" << QStringList{"ctrl+Next", "ctrl+Next", "ctrl+Prior"} << 2;
+        QTest::newRow("Alt+3 on OK") << AboutPage << "Button1" << QStringList{"alt+3"} << 2;
+    }
+
+    void keysTurnThePage() {
+        QFETCH(int, start);
+        QFETCH(QString, focus);
+        QFETCH(QStringList, keys);
+        QFETCH(int, page);
+        if (start != AboutPage)
+            driver->turnTo(start);
+        QWidget *target =
+            focus == "tabs" ? driver->pageControl()->tabBar() : driver->find(qPrintable(focus));
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        Press(keys);
+        QTRY_COMPARE(driver->pageControl()->currentIndex(), page);
+    }
+};
+
+QTEST_MAIN(TestRealKeys)
+#include "tst_realkeys.moc"
