@@ -19,6 +19,22 @@ ResultLines::ResultLines(QTabWidget *pageControl, std::vector<PageWidgets> widge
     auto *copy = new QShortcut(QKeySequence::Copy, pageControl->window());
     copy->setContext(Qt::WindowShortcut);
     connect(copy, &QShortcut::activated, this, &ResultLines::Copy);
+    // The menu keys open the line's menu from anywhere on a decoding page;
+    // on About they are left to the widget with the focus.
+    auto *menuKeys = new QShortcut(pageControl->window());
+    menuKeys->setKeys({Qt::SHIFT | Qt::Key_F10, Qt::Key_Menu});
+    menuKeys->setContext(Qt::WindowShortcut);
+    connect(menuKeys, &QShortcut::activated, this, [this] {
+        const int index = this->pageControl->currentIndex();
+        if (QLabel *label = pages[std::size_t(index)].resultLabel)
+            ShowMenu(index, QPoint(0, label->height()));
+    });
+    const auto enableMenuKeys = [this, menuKeys](int index) {
+        menuKeys->setEnabled(index >= 0 && std::size_t(index) < pages.size() &&
+                             pages[std::size_t(index)].resultLabel);
+    };
+    enableMenuKeys(pageControl->currentIndex());
+    connect(pageControl, &QTabWidget::currentChanged, this, enableMenuKeys);
     for (std::size_t index = 0; index < pages.size(); ++index) {
         QLabel *label = pages[index].resultLabel;
         if (!label)

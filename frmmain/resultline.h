@@ -1,6 +1,7 @@
 // The result line at the keyboard and under the mouse: Ctrl+C anywhere in
 // the window copies the line of the page in front, and every result label
-// has a context menu to copy it and more.
+// has a context menu to copy it and more, opened by Shift+F10 or the Menu
+// key too.
 #pragma once
 
 #include "pagewidgets.h"

@@ -3,6 +3,7 @@
 
 #include "accessibility.h"
 #include "darkdesktop.h"
+#include "digitkeys.h"
 #include "dispatchtable.h"
 #include "drawing/drawings.h"
 #include "findcontrol.h"
@@ -174,13 +175,14 @@ TForm1::TForm1(QWidget *parent)
         }
 
     Form1Create();
-    InstallPageNavigation(ui->PageControl1);
+    InstallPageNavigation(ui->PageControl1, pages);
     connect(this, &TForm1::decoded, new StaleLines(ui->PageControl1, pages), &StaleLines::Decoded);
     auto *resultLines = new ResultLines(ui->PageControl1, pages);
     connect(this, &TForm1::decoded, new LineDetails(pages, *resultLines), &LineDetails::Decoded);
     new FindField(ui->PageControl1, pages, *resultLines, [this] { ui->Button1->click(); });
     ShowMeaningsInLists(pages);
     ShowLiveDrawings(ui->PageControl1, pages);
+    PickByDigitKeys(pages);
     access::Describe(this, ui->PageControl1);
 
     // Connected only now, so loading the form and creating it decode nothing.

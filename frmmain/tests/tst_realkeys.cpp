@@ -68,6 +68,28 @@ private slots:
         Press(keys);
         QTRY_COMPARE(driver->pageControl()->currentIndex(), page);
     }
+
+    void digitsAndTheMenuKeyInABandBox() {
+        driver->turnTo(1);
+        QComboBox *box = driver->box("ComboBox31");
+        box->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        Press({QStringLiteral("4")});
+        QTRY_COMPARE(box->currentIndex(), 4); // yellow
+        Press({QStringLiteral("Menu")});
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget()->objectName(), "ResultMenu");
+        Press({QStringLiteral("Escape"), QStringLiteral("shift+F10")});
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget()->objectName(), "ResultMenu");
+        Press({QStringLiteral("Escape")});
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    void altDigitPutsTheFocusInTheFirstBandBox() {
+        Press({QStringLiteral("alt+2")});
+        QTRY_COMPARE(QApplication::focusWidget(), driver->box("ComboBox31"));
+    }
 };
 
 QTEST_MAIN(TestRealKeys)

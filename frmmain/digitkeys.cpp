@@ -1,0 +1,54 @@
+#include "digitkeys.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+
+namespace tavrix::frmmain {
+namespace {
+
+// The item of the band that the digit stands for; -1 when none.
+int ItemForDigit(const codes::BandList &band, int digit) {
+    for (std::size_t item = 0; item < codes::ItemCount(band); ++item) {
+        const codes::Meaning &meaning = codes::ItemMeaning(band, item);
+        if ((meaning.kind == codes::Meaning::Digit || meaning.kind == codes::Meaning::Multiplier) &&
+            meaning.number == digit)
+            return int(item);
+    }
+    return -1;
+}
+
+class DigitKeys final : public QObject {
+public:
+    DigitKeys(QComboBox *box, const codes::BandList &band)
+        : QObject(box)
+        , band(band) {
+        box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier || key->key() < Qt::Key_0 ||
+            key->key() > Qt::Key_9)
+            return false;
+        const int item = ItemForDigit(band, key->key() - Qt::Key_0);
+        if (item < 0)
+            return false; // a tolerance or voltage band: as the list would have it
+        static_cast<QComboBox *>(watched)->setCurrentIndex(item);
+        return true;
+    }
+
+private:
+    const codes::BandList &band;
+};
+
+} // namespace
+
+void PickByDigitKeys(const std::vector<PageWidgets> &pages) {
+    for (const PageWidgets &page : pages)
+        for (std::size_t band = 0; band < page.boxes.size(); ++band)
+            new DigitKeys(page.boxes[band], page.row->code->bands[band]);
+}
+
+} // namespace tavrix::frmmain
