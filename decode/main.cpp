@@ -32,7 +32,7 @@ constexpr std::string_view Usage =
        tavrix-decode --svg PAGE ITEM...
        tavrix-decode --list [PAGE]
        tavrix-decode [--details] [--json] --batch
-       tavrix-decode --help | --version
+       tavrix-decode -h | --help | --version
 
 Decodes the colour bands of a component as the Tavrix window does, and finds
 the bands that give a value.
@@ -54,15 +54,21 @@ the bands that give a value.
                  the page's drawing in those colours, as SVG
   --list [PAGE]  the bands of every page (or of one) and the items of each
   --batch        reads PAGE ITEM... lines from standard input and answers
-                 each with one line
+                 each with one line; blank lines and lines that start
+                 with # are skipped
   --details      adds the tolerance range, the E-series, the reading from
                  the other end (R1 to R4) and chart notes, each on a line of
                  its own that starts with a tab
   --json         one JSON object per answer instead of text
-  --help         this text
+  -h, --help     this text
   --version      the version
 
-PAGE is a tab caption: R1 R2 R3 R4 C1 C2 C3 C4 C5 D1 D2 D3 L, in any case.
+PAGE is a tab caption, in any case:
+)";
+
+// After the pages.
+constexpr std::string_view UsageEnd =
+    R"(
 Items may also be separated by commas.
 
 Examples:
@@ -81,6 +87,29 @@ page, item, value or option is wrong (for --batch: when any line was).
 )";
 
 using codes::Joined;
+
+// "R1  resistor, 3 bands", from the pages' own tables.
+std::string PageList() {
+    std::string text;
+    for (const PageInfo &page : codes::Pages) {
+        static constexpr std::array<std::string_view, 4> Families{"resistor", "capacitor", "diode",
+                                                                  "inductor"};
+        text += "  ";
+        text += page.caption;
+        text.append(4 - page.caption.size(), ' ');
+        text += Families[std::size_t(page.family)];
+        if (codes::TakesPrintedCode(page))
+            text += ", printed number code";
+        else
+            text += ", " + std::to_string(codes::BandCount(page)) + " bands";
+        text += "\n";
+    }
+    return text;
+}
+
+void PrintUsage(std::ostream &out) {
+    out << Usage << PageList() << UsageEnd;
+}
 
 // The words of an item list: blanks and commas separate them.
 std::vector<std::string_view> Words(std::string_view text) {
@@ -332,6 +361,7 @@ public:
 
     // Every line answered, a bad one on standard error by its number; an
     // empty line out for it keeps the answers in step with the lines in.
+    // Blank lines and # comments are no lines to answer.
     int Batch(std::istream &in) {
         bool wrong = false;
         std::string line;
@@ -343,10 +373,8 @@ public:
         };
         for (std::size_t number = 1; flushWhenIdle() && std::getline(in, line); ++number) {
             const std::vector<std::string_view> words = Words(line);
-            if (words.empty()) {
-                out << "\n";
+            if (words.empty() || words.front().starts_with('#'))
                 continue;
-            }
             std::string error;
             const PageInfo *page = Page(words[0], error);
             std::optional<Selection> selection;
@@ -379,8 +407,8 @@ int Run(const std::vector<std::string_view> &args) {
     for (std::string_view arg : args) {
         if (options && arg == "--") {
             options = false;
-        } else if (options && arg == "--help") {
-            std::cout << Usage;
+        } else if (options && (arg == "--help" || arg == "-h")) {
+            PrintUsage(std::cout);
             return Found;
         } else if (options && arg == "--version") {
             std::cout << Program << " " << TAVRIX_VERSION << "\n";
@@ -427,7 +455,7 @@ int Run(const std::vector<std::string_view> &args) {
         break;
     }
     if (operands.empty()) {
-        std::cerr << Usage;
+        PrintUsage(std::cerr);
         return Wrong;
     }
     std::vector<std::string_view> items;

@@ -125,6 +125,11 @@ expect "batch wrong lines" 2 $'100.00 ohm +/- 20 %\n\n  4.70 uH +/- 5%\n\n1N4148
     "tavrix-decode: line 2: no page \"R9\"; $pages
 tavrix-decode: line 4: L band 4 (tolerance) has no item \"white\"; its items are no band, silver, gold, black, brown, red, orange, yellow" \
     --stdin $'R1 brown black brown\nR9 black\nL yellow violet gold gold\nL yellow violet gold white\nD3 yellow brown yellow gray none' -- --batch
+# Blank lines and # comments are skipped; line numbers still count them.
+expect "batch comments" 2 $'100.00 ohm +/- 20 %\n\n  4.70 uH +/- 5%' \
+    "tavrix-decode: line 6: no page \"R9\"; $pages" \
+    --stdin $'# resistors\n\nR1 brown black brown\n   \t\n  # the inductor next\nR9 black\nL yellow violet gold gold\n#\n' -- --batch
+expect "batch only comments" 0 '' '' --stdin $'# nothing\n\n' -- --batch
 expect "batch json" 0 '{"page":"D1","items":["orange","yellow","brown"],"line":"1N34A","value":null,"unit":null,"tolerance":null,"min":null,"max":null,"series":null,"reversed":null,"notes":[]}' '' \
     --stdin $'D1 orange yellow brown\n' -- --batch --json
 
@@ -190,6 +195,16 @@ expect "svg with find" 2 '' 'tavrix-decode: --svg draws one selection: --svg PAG
 # Help, version, and no arguments at all.
 expect "version" 0 "tavrix-decode $version" '' -- --version
 "$decode" --help | grep -q '^Examples:' || { echo "FAIL --help has no examples" >&2; failures=$((failures + 1)); }
+"$decode" --help >"$work/help"
+"$decode" -h >"$work/h" || { echo "FAIL -h: status $?" >&2; failures=$((failures + 1)); }
+cmp -s "$work/help" "$work/h" || { echo "FAIL -h is not --help" >&2; failures=$((failures + 1)); }
+# Each page and its component, as the README's table of pages has them.
+for row in 'R1  resistor, 3 bands' 'R2  resistor, 4 bands' 'R3  resistor, 5 bands' \
+    'R4  resistor, 6 bands' 'C1  capacitor, 3 bands' 'C2  capacitor, 5 bands' \
+    'C3  capacitor, 5 bands' 'C4  capacitor, 4 bands' 'C5  capacitor, printed number code' \
+    'D1  diode, 3 bands' 'D2  diode, 4 bands' 'D3  diode, 5 bands' 'L   inductor, 4 bands'; do
+    grep -qxF "  $row" "$work/help" || { echo "FAIL --help lacks \"$row\"" >&2; failures=$((failures + 1)); }
+done
 status=0
 "$decode" >/dev/null 2>"$work/err" || status=$?
 if [ "$status" -ne 2 ] || ! grep -q '^Usage: tavrix-decode' "$work/err"; then
