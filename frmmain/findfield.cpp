@@ -16,12 +16,29 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace tavrix::frmmain {
 namespace {
 
 // Over the page's picture, below its bands: the bands and the line stay
-// in sight while the field is open.
+// in sight while the field is open. A longer message grows the field
+// upwards over the bands rather than being cut.
 const QRect FieldPlace(8, 234, 180, 72);
+
+// An example of each page that finds something there, typed as users type it.
+constexpr std::array<std::string_view, 13> Examples{
+    "4k7", "4k7 5%", "10k 1%", "4k7 1%", "100n",   "47p",     "10n 10%",
+    "4u7", "100n",   "1N34A",  "1N914",  "1N4148", "4u7 10%",
+};
+static_assert(Examples.size() == codes::Pages.size(), "one example per decoding page");
+
+// A value is never broken across lines: its number and unit stay together.
+QString Unbroken(const std::string &value) {
+    return QString::fromStdString(value).replace(QLatin1Char(' '), QChar::Nbsp);
+}
 
 } // namespace
 
@@ -39,7 +56,6 @@ FindField::FindField(QTabWidget *pageControl, std::vector<PageWidgets> widgets, 
     panel->setAccessibleName(WithoutShortcut(Text(Rs::FindByValue)));
     panel->hide();
     edit->setObjectName(QStringLiteral("FindEdit"));
-    edit->setPlaceholderText(Text(Rs::FindPlaceholder));
     edit->setAccessibleName(WithoutShortcut(Text(Rs::FindByValue)));
     edit->installEventFilter(this);
     status->setObjectName(QStringLiteral("FindStatus"));
@@ -76,6 +92,8 @@ void FindField::Open() {
         page = current;
         panel->setParent(pageControl->widget(current));
         panel->setGeometry(FieldPlace);
+        edit->setPlaceholderText(
+            Text(Rs::FindPlaceholder).arg(QLatin1StringView(Examples[std::size_t(current)])));
         Say({});
         searched.clear();
         matches.clear();
@@ -137,7 +155,7 @@ void FindField::Search() {
         QString noMatch = Text(Rs::NoMatch);
         QStringList nearest;
         for (const std::string &value : codes::NearestValues(info, *parsed.query))
-            nearest.append(QString::fromStdString(value));
+            nearest.append(Unbroken(value));
         if (!nearest.isEmpty())
             noMatch +=
                 QLatin1Char('\n') + Text(Rs::Nearest).arg(nearest.join(QStringLiteral(", ")));
@@ -151,9 +169,25 @@ void FindField::Search() {
 // description, which they read while the field has the focus.
 void FindField::Say(const QString &text) {
     status->setText(text);
+    Fit();
     edit->setAccessibleDescription(text);
     QAccessibleEvent event(edit, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+// The field as high as its message needs, its bottom edge where it was.
+void FindField::Fit() {
+    if (page < 0)
+        return;
+    const QMargins margins = panel->layout()->contentsMargins();
+    const int width = FieldPlace.width() - margins.left() - margins.right();
+    const int statusHeight = status->text().isEmpty() ? 0 : status->heightForWidth(width);
+    const int height = std::max(FieldPlace.height(), margins.top() + edit->sizeHint().height() +
+                                                         panel->layout()->spacing() + statusHeight +
+                                                         margins.bottom());
+    QRect place = FieldPlace;
+    place.setTop(std::max(0, FieldPlace.bottom() + 1 - height));
+    panel->setGeometry(place);
 }
 
 void FindField::Show(std::size_t match) {

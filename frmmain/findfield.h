@@ -38,6 +38,7 @@ public:
 private:
     void Search();
     void Say(const QString &text);
+    void Fit();
     void Show(std::size_t match);
 
     QTabWidget *pageControl;

@@ -1,7 +1,9 @@
 #include "resultline.h"
 
+#include "accessibility.h"
 #include "plaintext.h"
 #include "resourcetext.h"
+#include "staleline.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,12 +12,15 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QToolTip>
 
 namespace tavrix::frmmain {
-ResultLines::ResultLines(QTabWidget *pageControl, std::vector<PageWidgets> widgets)
+ResultLines::ResultLines(QTabWidget *pageControl, std::vector<PageWidgets> widgets,
+                         const StaleLines &stale)
     : QObject(pageControl)
     , pageControl(pageControl)
-    , pages(std::move(widgets)) {
+    , pages(std::move(widgets))
+    , stale(stale) {
     auto *copy = new QShortcut(QKeySequence::Copy, pageControl->window());
     copy->setContext(Qt::WindowShortcut);
     connect(copy, &QShortcut::activated, this, &ResultLines::Copy);
@@ -52,10 +57,20 @@ QString ResultLines::CurrentLine() const {
     return pages[std::size_t(index)].resultLabel->text();
 }
 
+// The line as shown; when it is out of date, a note beside it and for
+// screen readers says so, rather than an old value going out unremarked.
 void ResultLines::CopyLine() const {
     const QString line = CurrentLine();
-    if (!line.isEmpty())
-        QApplication::clipboard()->setText(line);
+    if (line.isEmpty())
+        return;
+    QApplication::clipboard()->setText(line);
+    const int index = pageControl->currentIndex();
+    if (!stale.IsStale(index))
+        return;
+    QLabel *label = pages[std::size_t(index)].resultLabel;
+    const QString note = Text(Rs::CopiedOutOfDate);
+    QToolTip::showText(label->mapToGlobal(QPoint(0, label->height())), note, label);
+    access::Announce(pageControl->window(), note);
 }
 
 void ResultLines::AddMenuEntries(MenuEntries entries) {

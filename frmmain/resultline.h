@@ -14,12 +14,15 @@ class QMenu;
 
 namespace tavrix::frmmain {
 
+class StaleLines;
+
 class ResultLines final : public QObject {
     Q_OBJECT
 
 public:
     // Adds the key and the menus to the page control's window; owned by it.
-    ResultLines(QTabWidget *pageControl, std::vector<PageWidgets> widgets);
+    // Copying a line that stale marks out of date says so.
+    ResultLines(QTabWidget *pageControl, std::vector<PageWidgets> widgets, const StaleLines &stale);
 
     // The line of the page in front, leading blanks and all; empty on About.
     QString CurrentLine() const;
@@ -37,6 +40,7 @@ private:
 
     QTabWidget *pageControl;
     std::vector<PageWidgets> pages;
+    const StaleLines &stale;
     std::vector<MenuEntries> menuEntries;
 };
 

@@ -1,5 +1,6 @@
 #include "staleline.h"
 
+#include "darkdesktop.h"
 #include "resourcetext.h"
 
 #include <QAccessible>
@@ -8,6 +9,24 @@
 #include <QTabWidget>
 
 namespace tavrix::frmmain {
+namespace {
+
+// Half-way from the text colour to the ground, or nearer the text where
+// that is too faint: visibly fainter than a current line, still readable.
+QColor Faded(const QColor &text, const QColor &ground) {
+    constexpr double Readable = 3.5; // above the 3:1 that large or bold text needs
+    QColor faded = text;
+    for (double share = 0.5; share > 0; share -= 0.05) {
+        faded = QColor::fromRgbF(float(text.redF() + (ground.redF() - text.redF()) * share),
+                                 float(text.greenF() + (ground.greenF() - text.greenF()) * share),
+                                 float(text.blueF() + (ground.blueF() - text.blueF()) * share));
+        if (ContrastRatio(faded, ground) >= Readable)
+            break;
+    }
+    return faded;
+}
+
+} // namespace
 
 StaleLines::StaleLines(QTabWidget *pageControl, const std::vector<PageWidgets> &widgets)
     : QObject(pageControl) {
@@ -42,11 +61,16 @@ void StaleLines::Mark(Watched &page, bool stale) {
         return;
     page.stale = stale;
     QLabel *label = page.widgets.resultLabel;
+    // Italic as well as fainter: the difference does not rest on colour alone.
+    QFont font = label->font();
+    font.setItalic(stale);
+    label->setFont(font);
     if (stale) {
         QPalette palette = label->palette();
-        const QColor disabled = palette.color(QPalette::Disabled, QPalette::WindowText);
-        palette.setColor(QPalette::Active, QPalette::WindowText, disabled);
-        palette.setColor(QPalette::Inactive, QPalette::WindowText, disabled);
+        const QColor faded = Faded(palette.color(QPalette::Active, QPalette::WindowText),
+                                   palette.color(QPalette::Active, QPalette::Window));
+        palette.setColor(QPalette::Active, QPalette::WindowText, faded);
+        palette.setColor(QPalette::Inactive, QPalette::WindowText, faded);
         label->setPalette(palette);
         page.description = label->accessibleDescription();
         label->setAccessibleDescription(Text(Rs::OutOfDate));

@@ -1,6 +1,7 @@
 // A result line whose page's selections have changed since it was decoded
-// is drawn in the palette's disabled text colour and described as out of
-// date, until the page is decoded again. Its text stays as it is.
+// is drawn in italic and fainter (at a contrast of 3.5:1 or more) and
+// described as out of date, until the page is decoded again. Its text
+// stays as it is.
 #pragma once
 
 #include "pagewidgets.h"

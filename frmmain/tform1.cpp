@@ -176,8 +176,9 @@ TForm1::TForm1(QWidget *parent)
 
     Form1Create();
     InstallPageNavigation(ui->PageControl1, pages);
-    connect(this, &TForm1::decoded, new StaleLines(ui->PageControl1, pages), &StaleLines::Decoded);
-    auto *resultLines = new ResultLines(ui->PageControl1, pages);
+    auto *staleLines = new StaleLines(ui->PageControl1, pages);
+    connect(this, &TForm1::decoded, staleLines, &StaleLines::Decoded);
+    auto *resultLines = new ResultLines(ui->PageControl1, pages, *staleLines);
     connect(this, &TForm1::decoded, new LineDetails(pages, *resultLines), &LineDetails::Decoded);
     new FindField(ui->PageControl1, pages, *resultLines, [this] { ui->Button1->click(); });
     ShowMeaningsInLists(pages);

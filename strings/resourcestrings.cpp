@@ -76,8 +76,8 @@ constexpr std::array<Row, ResourceStringCount> Rows{{
     {Rs::Copy, "frmmain.copy", N_("Copy")},
     {Rs::CopyWithDetails, "frmmain.copydetails", N_("Copy with details")},
     {Rs::FindByValue, "frmmain.find", N_("Find by value…")},
-    // TRANSLATORS: the empty find field; the examples are typed as they are.
-    {Rs::FindPlaceholder, "frmmain.findhint", N_("Value, e.g. 4k7 5%")},
+    // TRANSLATORS: the empty find field; %1 is an example typed as users type it.
+    {Rs::FindPlaceholder, "frmmain.findhint", N_("Value, e.g. %1")},
     // TRANSLATORS: %1 is the number of the match shown, %2 how many there are.
     {Rs::MatchOf, "frmmain.matchof", N_("Match %1 of %2")},
     {Rs::NoMatch, "frmmain.nomatch", N_("No selection on this page gives this value")},
@@ -158,6 +158,9 @@ constexpr std::array<Row, ResourceStringCount> Rows{{
      N_("the third digit 8 is read as x10^8 here; most charts read it as x0.01")},
     {Rs::NoteThirdDigit9, "details.note_9",
      N_("the third digit 9 is read as x10^9 here; most charts read it as x0.1")},
+    // TRANSLATORS: shown when a result line is copied after its bands have changed.
+    {Rs::CopiedOutOfDate, "frmmain.copiedstale",
+     N_("Copied an out-of-date line: press OK or Enter to decode the new selection")},
 }};
 
 // Every row in place and filled: a missing row leaves the last ones empty.

@@ -116,6 +116,7 @@ enum class Rs {
     DetailNote,
     NoteThirdDigit8,
     NoteThirdDigit9,
+    CopiedOutOfDate,
     Count // not a text: the number of them
 };
 

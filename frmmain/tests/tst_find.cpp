@@ -208,9 +208,10 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::newRow("R1 has no 5%") << 0 << "4k7 5%"
                                       << "No selection on this page gives this value";
+        // Each value unbroken: its number and unit stay on one line.
         QTest::newRow("R2 has no 4k75") << 1 << "4k75"
                                         << "No selection on this page gives this value\n"
-                                           "Nearest: 4.70 kohm, 4.80 kohm";
+                                           "Nearest: 4.70\u00a0kohm, 4.80\u00a0kohm";
         QTest::newRow("D1 has no four digits") << 9 << "1N4148"
                                                << "No selection on this page gives this value";
         QTest::newRow("not a value") << 1 << "abc"
@@ -266,7 +267,7 @@ private slots:
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(find).center());
         QVERIFY(driver->find("FindField")->isVisible());
         QCOMPARE(QApplication::focusWidget(), Field());
-        QCOMPARE(Field()->placeholderText(), "Value, e.g. 4k7 5%");
+        QCOMPARE(Field()->placeholderText(), "Value, e.g. 10k 1%"); // an R3 value
         QTest::keyClick(Field(), Qt::Key_PageDown, Qt::ControlModifier);
         QCOMPARE(driver->pageControl()->currentIndex(), 3);
         QVERIFY(!driver->find("FindField")->isVisible());

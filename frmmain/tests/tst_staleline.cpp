@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QApplication>
 
+#include <cmath>
+
 namespace {
 
 constexpr int R2Page = 1;
@@ -17,8 +19,28 @@ QColor Current() {
     return QApplication::palette().color(QPalette::Active, QPalette::WindowText);
 }
 
-QColor Disabled() {
-    return QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+QColor Ground() {
+    return QApplication::palette().color(QPalette::Active, QPalette::Window);
+}
+
+// WCAG 2: relative luminance, and the contrast ratio from 1 to 21.
+double Luminance(const QColor &colour) {
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor &a, const QColor &b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Out of date, and seen so: italic, another colour, still readable at 3:1.
+bool LooksStale(const QLabel *label) {
+    const QColor colour = TextColour(label);
+    return label->font().italic() && colour != Current() && Contrast(colour, Ground()) >= 3;
 }
 
 QString Description(QLabel *label) {
@@ -53,7 +75,7 @@ class TestStaleLine : public tavrix::test::WindowTest {
 private slots:
     void initTestCase() {
         WindowTest::initTestCase();
-        QVERIFY(Current() != Disabled());
+        QVERIFY(Contrast(Current(), Ground()) > 3);
     }
 
     void aNewChoiceMarksTheLineAndTheWayBackRestoresIt_data() {
@@ -76,8 +98,11 @@ private slots:
 
         driver->choose(driver->box("ComboBox31"), 4);
         QCOMPARE(label->text(), line); // the text never changes
-        QCOMPARE(TextColour(label), Disabled());
-        QCOMPARE(InkOf(label), Disabled());
+        QVERIFY(LooksStale(label));
+        // As drawn: the ink reads at 3:1 or more, and is not the current line's.
+        QVERIFY2(Contrast(InkOf(label), Ground()) >= 3,
+                 qPrintable(QString::number(Contrast(InkOf(label), Ground()))));
+        QVERIFY(InkOf(label) != Current());
         QCOMPARE(Description(label), OutOfDate);
 
         QString expected = "  0.40 ohm +/- 10%";
@@ -99,6 +124,7 @@ private slots:
         QCOMPARE(driver->pageControl()->currentIndex(), R2Page);
         QCOMPARE(label->text(), expected);
         QCOMPARE(TextColour(label), Current());
+        QVERIFY(!label->font().italic());
         QCOMPARE(InkOf(label), Current());
         QVERIFY(Description(label) != OutOfDate);
         QVERIFY(Description(label).startsWith(expected + "\nrange: "));
@@ -108,7 +134,7 @@ private slots:
         driver->turnTo(R3Page);
         driver->turnTo(R2Page);
         driver->choose(driver->box("ComboBox30"), 3);
-        QCOMPARE(TextColour(driver->find<QLabel>("Label46")), Disabled());
+        QVERIFY(LooksStale(driver->find<QLabel>("Label46")));
         QCOMPARE(TextColour(driver->find<QLabel>("Label7")), Current());
         driver->turnTo(R3Page);
         QCOMPARE(TextColour(driver->find<QLabel>("Label7")), Current());
