@@ -1,5 +1,6 @@
 #include "findfield.h"
 
+#include "fontscale.h"
 #include "plaintext.h"
 #include "resourcetext.h"
 #include "resultline.h"
@@ -91,7 +92,8 @@ void FindField::Open() {
             focusBefore = QApplication::focusWidget();
         page = current;
         panel->setParent(pageControl->widget(current));
-        panel->setGeometry(FieldPlace);
+        place = Scaled(FieldPlace, FontScale(pageControl->window()));
+        panel->setGeometry(place);
         edit->setPlaceholderText(
             Text(Rs::FindPlaceholder).arg(QLatin1StringView(Examples[std::size_t(current)])));
         Say({});
@@ -180,14 +182,14 @@ void FindField::Fit() {
     if (page < 0)
         return;
     const QMargins margins = panel->layout()->contentsMargins();
-    const int width = FieldPlace.width() - margins.left() - margins.right();
+    const int width = place.width() - margins.left() - margins.right();
     const int statusHeight = status->text().isEmpty() ? 0 : status->heightForWidth(width);
-    const int height = std::max(FieldPlace.height(), margins.top() + edit->sizeHint().height() +
-                                                         panel->layout()->spacing() + statusHeight +
-                                                         margins.bottom());
-    QRect place = FieldPlace;
-    place.setTop(std::max(0, FieldPlace.bottom() + 1 - height));
-    panel->setGeometry(place);
+    const int height =
+        std::max(place.height(), margins.top() + edit->sizeHint().height() +
+                                     panel->layout()->spacing() + statusHeight + margins.bottom());
+    QRect grown = place;
+    grown.setTop(std::max(0, place.bottom() + 1 - height));
+    panel->setGeometry(grown);
 }
 
 void FindField::Show(std::size_t match) {

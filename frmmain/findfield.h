@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
 #include <functional>
 
@@ -48,6 +49,7 @@ private:
     QLineEdit *edit;
     QLabel *status;
     int page = -1;
+    QRect place;      // the field's place on that page, at the window's font
     QString searched; // the text the matches are for
     std::vector<codes::Selection> matches;
     std::size_t shown = 0;

@@ -8,6 +8,7 @@
 #include "drawing/drawings.h"
 #include "findcontrol.h"
 #include "findfield.h"
+#include "fontscale.h"
 #include "linedetails.h"
 #include "livedrawings.h"
 #include "meaningdelegate.h"
@@ -29,6 +30,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStandardItemModel>
+#include <QStringList>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
@@ -57,11 +59,13 @@ void ShowFitted(QLabel *label, const QString &text, QFont font) {
 }
 
 // Makes a wrapping label's box the height of whole lines of its font, so that
-// its last line is never cut at the bottom edge, whatever the font: the first
-// line takes the font's height, each next one its line spacing.
+// its last line is never cut at the bottom edge, whatever the font: measured
+// as text is laid out, whose lines may be taller than the font's height.
 void HoldWholeLines(QLabel *label, int lines) {
-    const QFontMetrics metrics(label->font());
-    label->resize(label->width(), metrics.height() + (lines - 1) * metrics.lineSpacing());
+    const QString sample = QStringList(lines, QStringLiteral("X")).join(QLatin1Char('\n'));
+    label->resize(
+        label->width(),
+        QFontMetrics(label->font()).boundingRect(QRect(0, 0, 1000, 100000), 0, sample).height());
 }
 
 // Names a band box for screen readers. Some platforms name a list by its
@@ -79,13 +83,19 @@ void Describe(QComboBox *box, const QString &name) {
 // 196 x 314 client area, and the tabs are 26 high. A style of the page
 // control's own, not a style sheet: a style sheet is inherited by every
 // control on the pages and repolishes them all, building each list's popup.
+// With a larger font, all three grow with it.
 class PageControlStyle final : public QProxyStyle {
 public:
+    explicit PageControlStyle(double scale)
+        : side(Scaled(4, scale))
+        , top(Scaled(2, scale))
+        , tabHeight(Scaled(26, scale)) {}
+
     QRect subElementRect(SubElement element, const QStyleOption *option,
                          const QWidget *widget) const override {
         if (element == SE_TabWidgetTabContents)
             return QProxyStyle::subElementRect(SE_TabWidgetTabPane, option, widget)
-                .adjusted(4, 2, -4, 0);
+                .adjusted(side, top, -side, 0);
         return QProxyStyle::subElementRect(element, option, widget);
     }
 
@@ -93,9 +103,14 @@ public:
                            const QWidget *widget) const override {
         QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
         if (type == CT_TabBarTab)
-            result.setHeight(26);
+            result.setHeight(tabHeight);
         return result;
     }
+
+private:
+    int side;
+    int top;
+    int tabHeight;
 };
 
 // Sizes a page's captions to their texts when the page is first shown, so
@@ -144,7 +159,8 @@ TForm1::TForm1(QWidget *parent)
     access::InstallInterfaces(); // before the form's widgets exist
     ui->setupUi(this);
     ShowTextsAsWritten(this); // before any text from outside is set
-    auto *pageControlStyle = new PageControlStyle;
+    ScaleToFont(this, ui->PageControl1);
+    auto *pageControlStyle = new PageControlStyle(FontScale(this));
     pageControlStyle->setParent(ui->PageControl1);
     ui->PageControl1->setStyle(pageControlStyle);
     ui->PageControl1->tabBar()->setStyle(pageControlStyle);

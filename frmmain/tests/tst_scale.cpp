@@ -1,5 +1,6 @@
 // The window rendered at screen scales 1, 1.5 and 2: the same layout, and
-// drawn for the scale rather than enlarged from scale 1.
+// drawn for the scale rather than enlarged from scale 1. At a larger desktop
+// font, in each language, it grows in proportion and cuts no text.
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -32,6 +33,40 @@ qint64 Detail(const QImage &image) {
     return sum;
 }
 
+struct Fit {
+    QSize window;
+    QList<QSize> pages;
+    QStringList cuts;
+};
+
+// The window at a desktop font of that size (0: the platform's own).
+Fit FitAt(const QString &points, const QString &locale) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("LANG"), locale);
+    environment.insert(QStringLiteral("LANGUAGE"), QString());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TAVRIX_WINDOW_FIT), {points});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        qFatal("the window did not open: %s", process.readAllStandardError().constData());
+    Fit fit;
+    const auto size = [](const QString &text) {
+        const QStringList parts = text.split(QLatin1Char('x'));
+        return QSize(parts.value(0).toInt(), parts.value(1).toInt());
+    };
+    for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split('\n')) {
+        if (line.startsWith("window="))
+            fit.window = size(line.mid(7));
+        else if (line.startsWith("page="))
+            fit.pages.append(size(line.mid(5)));
+        else if (line.startsWith("cut="))
+            fit.cuts.append(line.mid(4));
+    }
+    return fit;
+}
+
 } // namespace
 
 class TestScale : public QObject {
@@ -55,6 +90,43 @@ private slots:
             QVERIFY(qAbs(image.width() - size.width()) <= 1);
             QVERIFY(qAbs(image.height() - size.height()) <= 1);
         }
+    }
+
+    void growsWithTheFontAndCutsNoText_data() {
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<QString>("locale");
+        for (const char *points : {"0", "10", "11", "12"})
+            for (const char *locale : {"C.UTF-8", "hu_HU.UTF-8", "de_DE.UTF-8"})
+                QTest::addRow("%s pt, %s", *points == '0' ? "default" : points, locale)
+                    << points << locale;
+    }
+
+    void growsWithTheFontAndCutsNoText() {
+        QFETCH(QString, points);
+        QFETCH(QString, locale);
+        const Fit fit = FitAt(points, locale);
+        QVERIFY2(fit.cuts.isEmpty(), qPrintable(fit.cuts.join("; ")));
+        QCOMPARE(fit.pages.size(), 14);
+        if (points == "0") { // exactly as laid out
+            QCOMPARE(fit.window, QSize(222, 395));
+            for (const QSize &page : fit.pages)
+                QCOMPARE(page, QSize(196, 314));
+            return;
+        }
+        const double wider = fit.window.width() / 222.0;
+        QVERIFY2(wider > 1.05, qPrintable(QString::number(wider)));
+        QVERIFY(qAbs(fit.window.height() / 395.0 - wider) < 0.01);
+        for (const QSize &page : fit.pages) {
+            QVERIFY(qAbs(page.width() / 196.0 - wider) < 0.02);
+            QVERIFY(qAbs(page.height() / 314.0 - wider) < 0.02);
+        }
+    }
+
+    void growsMoreWithALargerFont() {
+        const int at10 = FitAt("10", "C.UTF-8").window.width();
+        const int at11 = FitAt("11", "C.UTF-8").window.width();
+        const int at12 = FitAt("12", "C.UTF-8").window.width();
+        QVERIFY(222 < at10 && at10 < at11 && at11 < at12);
     }
 
     // At scale 2 the text, pictures, icon and samples are drawn anew: more

@@ -1,0 +1,88 @@
+// Opens the window at a desktop font of the given point size (0: the
+// platform's own) and prints its size, each page's size, and every label
+// or button text that does not fit its box, one "cut=" line each.
+#include "frmmain/frmmain.h"
+#include "frmmain/tform1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+
+#include <cstdio>
+
+namespace {
+
+bool Fits(const QLabel *label) {
+    const QRect box = label->contentsRect();
+    if (label->wordWrap())
+        return label->fontMetrics()
+                   .boundingRect(QRect(0, 0, box.width(), 100000),
+                                 int(label->alignment()) | Qt::TextWordWrap, label->text())
+                   .height() <= box.height();
+    const QFontMetrics metrics = label->fontMetrics();
+    if (metrics.height() > box.height())
+        return false;
+    // Left-aligned, the ink must end inside; otherwise the whole advance.
+    if (label->alignment() & Qt::AlignLeft && !label->text().contains(QLatin1Char('\n')))
+        return metrics.boundingRect(label->text()).right() < box.width();
+    return metrics.boundingRect(box, int(label->alignment()), label->text()).width() <= box.width();
+}
+
+bool Fits(const QPushButton *button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect box =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QFontMetrics metrics = button->fontMetrics();
+    return metrics.horizontalAdvance(button->text()) <= box.width() &&
+           metrics.height() <= box.height();
+}
+
+void PrintCuts(const QWidget &form, const QString &page) {
+    for (const auto *label : form.findChildren<QLabel *>())
+        if (label->isVisible() && !label->text().isEmpty() && !Fits(label))
+            std::printf("cut=%s %s: %s (%d x %d)\n", qPrintable(page),
+                        qPrintable(label->objectName()), label->text().toUtf8().constData(),
+                        label->width(), label->height());
+    for (const auto *button : form.findChildren<QPushButton *>())
+        if (button->isVisible() && !Fits(button))
+            std::printf("cut=%s %s: %s\n", qPrintable(page), qPrintable(button->objectName()),
+                        button->text().toUtf8().constData());
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    tavrix::frmmain::InitializeModule();
+    int status = 0;
+    {
+        QApplication application(argc, argv);
+        const QStringList arguments = QCoreApplication::arguments();
+        if (arguments.size() != 2) {
+            std::fprintf(stderr, "usage: %s POINT_SIZE\n", qPrintable(arguments.value(0)));
+            return 2;
+        }
+        if (const double points = arguments[1].toDouble(); points > 0) {
+            QFont font = QApplication::font();
+            font.setPointSizeF(points);
+            QApplication::setFont(font);
+        }
+        tavrix::frmmain::TForm1 form;
+        form.show();
+        std::printf("window=%dx%d\n", form.width(), form.height());
+        auto *pages = form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        if (!pages)
+            qFatal("no PageControl1");
+        for (int index = 0; index < pages->count(); ++index) {
+            pages->setCurrentIndex(index);
+            QApplication::processEvents();
+            std::printf("page=%dx%d\n", pages->currentWidget()->width(),
+                        pages->currentWidget()->height());
+            PrintCuts(form, pages->tabText(index));
+        }
+        tavrix::frmmain::FinalizeModule();
+    }
+    return status;
+}
