@@ -47,7 +47,7 @@ void ScaleChildren(QWidget *parent, double scale) {
 } // namespace
 
 double FontScale(const QWidget *window) {
-    const QFont font = window->font();
+    const QFont &font = window->font();
     if (font.pointSizeF() <= LaidOutForPointSize)
         return 1;
     QFont laidOutFor = font;
