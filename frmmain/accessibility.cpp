@@ -18,7 +18,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -77,29 +76,29 @@ constexpr std::size_t NamedKindCount = [] {
     return count;
 }();
 
-// Sorted by name, so that the factory, asked once for each control that
-// Qt makes an interface for, finds it in a few comparisons.
 constexpr auto NamedKinds = [] {
     std::array<NamedKind, NamedKindCount> kinds{};
     std::size_t next = 0;
     ForEachNamedKind([&](NamedKind kind) { kinds[next++] = kind; });
-    std::sort(kinds.begin(), kinds.end(),
-              [](const NamedKind &a, const NamedKind &b) { return a.name < b.name; });
     return kinds;
 }();
-static_assert(std::adjacent_find(NamedKinds.begin(), NamedKinds.end(),
-                                 [](const NamedKind &a, const NamedKind &b) {
-                                     return a.name == b.name;
-                                 }) == NamedKinds.end(),
-              "each control has one kind");
+
+constexpr bool EachNameOnce() {
+    for (std::size_t i = 0; i < NamedKinds.size(); ++i)
+        for (std::size_t j = i + 1; j < NamedKinds.size(); ++j)
+            if (NamedKinds[i].name == NamedKinds[j].name)
+                return false;
+    return true;
+}
+static_assert(EachNameOnce(), "each control has one kind");
 
 Kind KindOf(const QObject *object) {
     const QByteArray name = object->objectName().toLatin1();
     const std::string_view key(name.constData(), std::size_t(name.size()));
-    const auto found = std::lower_bound(
-        NamedKinds.begin(), NamedKinds.end(), key,
-        [](const NamedKind &kind, std::string_view name) { return kind.name < name; });
-    return found != NamedKinds.end() && found->name == key ? found->kind : Kind::Other;
+    for (const NamedKind &kind : NamedKinds)
+        if (kind.name == key)
+            return kind.kind;
+    return Kind::Other;
 }
 
 // A plain frame only draws a line or a box (the bevels): nothing to read.
@@ -576,7 +575,7 @@ void InstallInterfaces() {
 
 void Describe(QWidget *window, QTabWidget *pageControl) {
     for (std::size_t page = 0; page < DecodingPages.size(); ++page)
-        FindControl<QLabel>(pageControl->widget(int(page)), DecodingPages[page].picture)
+        FindControl<QLabel>(window, DecodingPages[page].picture)
             ->setAccessibleName(Text(PageTextTable[page].drawing));
     FindControl<QLabel>(window, IconBox)->setAccessibleName(Text(Rs::ProgramIcon));
     for (int index = 0; index < pageControl->count(); ++index) {
