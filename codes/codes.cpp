@@ -4,10 +4,12 @@
 #include <array>
 #include <charconv>
 #include <clocale>
+#include <cstdio>
 #include <limits>
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <version>
 
 namespace tavrix::codes {
 
@@ -42,11 +44,19 @@ std::string FormatNumber(long double value) {
     constexpr std::size_t Field = 6;
     // Room for every finite value: sign, integer digits, point, two decimals.
     std::array<char, std::numeric_limits<long double>::max_exponent10 + 5> digits;
+#ifdef __cpp_lib_to_chars
     const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value,
                                             std::chars_format::fixed, 2);
     if (error != std::errc())
         return std::string(Field, '#'); // a number that does not fit, never cut
-#ifdef _WIN32
+#else
+    // No floating-point to_chars (libc++ 13, the WebAssembly build): printf.
+    const int written = std::snprintf(digits.data(), digits.size(), "%.2Lf", value);
+    if (written < 0 || std::size_t(written) >= digits.size())
+        return std::string(Field, '#');
+    char *const end = digits.data() + written;
+#endif
+#if defined(_WIN32) || !defined(__cpp_lib_to_chars)
     // MinGW-w64's libstdc++ formats long double through the C run-time's
     // printf, which takes its decimal point from the C locale.
     std::replace(digits.data(), end, *std::localeconv()->decimal_point, '.');

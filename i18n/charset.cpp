@@ -105,7 +105,8 @@ constexpr char AsciiUpper(char c) {
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, {}, AsciiUpper, AsciiUpper);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
 }
 
 // Characters of the Basic Multilingual Plane, as every table holds.

@@ -197,6 +197,10 @@ void ApplyCatalogue(const std::string &path, std::span<ResourceString> strings) 
         Translate(catalogue, strings);
 }
 
+void ApplyCatalogue(const Catalogue &catalogue, std::span<ResourceString> strings) {
+    Translate(catalogue, strings);
+}
+
 std::string ApplyFirstCatalogue(const std::string &executablePath,
                                 std::span<const std::string> languageCodes,
                                 std::span<ResourceString> strings) {

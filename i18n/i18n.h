@@ -32,6 +32,11 @@ std::string CataloguePath(const std::string &executablePath, const std::string &
 // translates with a non-empty translation; leaves the rest.
 void ApplyCatalogue(const std::string &path, std::span<ResourceString> strings);
 
+class Catalogue;
+
+// The same for a catalogue already read, as a page fetched it.
+void ApplyCatalogue(const Catalogue &catalogue, std::span<ResourceString> strings);
+
 // The language code of a locale's abbreviated language name ("HUN" gives
 // "hu"): its first two characters if both are ASCII letters, else "en".
 std::string LanguageCodeFromAbbreviation(std::string_view abbreviation);
