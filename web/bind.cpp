@@ -1,0 +1,217 @@
+// The core as a JavaScript module: each export is one plain function over
+// page indices, item indices and texts, so that a later part of the core
+// (a drawing, a printed code) is one more function here.
+#include "codes/lookup.h"
+#include "frmmain/colournames.h"
+#include "frmmain/dispatchtable.h"
+#include "frmmain/picturetable.h"
+#include "frmmain/resourcestrings.h"
+#include "i18n/catalogue.h"
+#include "i18n/i18n.h"
+#include "tavrix/version.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using emscripten::val;
+using namespace tavrix;
+using codes::PageInfo;
+using codes::Selection;
+
+// The tab and picture texts of the pages follow one another in Rs order.
+constexpr frmmain::Rs Offset(frmmain::Rs first, std::size_t page) {
+    return frmmain::Rs(std::size_t(first) + page);
+}
+static_assert(Offset(frmmain::Rs::DecodesR1, codes::Pages.size()) == frmmain::Rs::ShowsAbout);
+static_assert(Offset(frmmain::Rs::DrawingR1, codes::Pages.size()) == frmmain::Rs::ProgramIcon);
+static_assert(frmmain::DecodingPages.size() == codes::Pages.size());
+
+const PageInfo &Page(int index) {
+    return codes::Pages.at(std::size_t(index));
+}
+
+// A selection from JavaScript, checked against the page: out of range is
+// the first item, as a list can show nothing else.
+Selection SelectionOf(const PageInfo &page, const val &items) {
+    Selection selection(codes::BandCount(page));
+    const std::vector<int> given = emscripten::vecFromJSArray<int>(items);
+    for (std::size_t band = 0; band < selection.size(); ++band) {
+        const int item = band < given.size() ? given[band] : 0;
+        selection[band] = item >= 0 && std::size_t(item) < codes::ItemCount(page, band) ? item : 0;
+    }
+    return selection;
+}
+
+val Texts(const std::vector<std::string> &texts) {
+    val array = val::array();
+    for (const std::string &text : texts)
+        array.call<void>("push", text);
+    return array;
+}
+
+val SelectionValue(const Selection &selection) {
+    val array = val::array();
+    for (int item : selection)
+        array.call<void>("push", item);
+    return array;
+}
+
+val Number(const std::optional<codes::Decimal> &number) {
+    return number ? val(codes::ToText(*number)) : val::null();
+}
+
+std::vector<std::string> ItemTexts(const PageInfo &page, const Selection &selection) {
+    const auto names = frmmain::ColourNameTexts();
+    std::vector<std::string> texts;
+    for (std::size_t band = 0; band < selection.size(); ++band)
+        texts.push_back(codes::ItemText(page, band, selection[band], names));
+    return texts;
+}
+
+// Every resource string by id, in its current language.
+val Strings() {
+    val strings = val::object();
+    for (const i18n::ResourceString &string : frmmain::ResourceStrings())
+        strings.set(string.id, string.current);
+    return strings;
+}
+
+// English again, then the catalogue's translations by the desktop's rules;
+// false, leaving English, when the bytes are no usable catalogue.
+bool UseCatalogue(const val &bytes) {
+    for (i18n::ResourceString &string : frmmain::ResourceStrings())
+        string.current = string.englishDefault;
+    if (bytes.isNull() || bytes.isUndefined())
+        return true;
+    const std::vector<std::uint8_t> image =
+        emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes);
+    i18n::Catalogue catalogue;
+    if (!catalogue.Parse(std::string(image.begin(), image.end())))
+        return false;
+    i18n::ApplyCatalogue(catalogue, frmmain::ResourceStrings());
+    return true;
+}
+
+// The thirteen pages with their bands and items, in the current language.
+val PageList() {
+    const auto names = frmmain::ColourNameTexts();
+    val pages = val::array();
+    for (std::size_t index = 0; index < codes::Pages.size(); ++index) {
+        const PageInfo &page = codes::Pages[index];
+        const frmmain::PageRow &row = frmmain::DecodingPages[index];
+        val bands = val::array();
+        for (std::size_t band = 0; band < codes::BandCount(page); ++band) {
+            const codes::BandList &list = page.code->bands[band];
+            val items = val::array();
+            for (std::size_t item = 0; item < codes::ItemCount(page, band); ++item) {
+                val entry = val::object();
+                entry.set("text", codes::ItemText(page, band, int(item), names));
+                entry.set("meaning", codes::MeaningText(list, item));
+                entry.set("colour", list.items.empty() ? -1 : int(list.items[item].colour));
+                items.call<void>("push", entry);
+            }
+            val entry = val::object();
+            entry.set("meaning", frmmain::ResourceText(row.bands[band].meaning));
+            entry.set("initial", list.initialSelection);
+            entry.set("items", items);
+            bands.call<void>("push", entry);
+        }
+        val entry = val::object();
+        entry.set("caption", std::string(page.caption));
+        entry.set("decodes", frmmain::ResourceText(Offset(frmmain::Rs::DecodesR1, index)));
+        entry.set("numberedBands", row.numberedBands);
+        entry.set("picture", std::string(frmmain::Pictures[index].svg).substr(2));
+        entry.set("drawing", frmmain::ResourceText(frmmain::Pictures[index].name));
+        entry.set("bands", bands);
+        pages.call<void>("push", entry);
+    }
+    return pages;
+}
+
+std::string Decode(int page, const val &items) {
+    return codes::DecodeLine(Page(page), SelectionOf(Page(page), items));
+}
+
+// The details as the desktop lists them, one text per line.
+val DetailLines(int index, const val &items) {
+    const PageInfo &page = Page(index);
+    const codes::Details details = codes::Describe(page, SelectionOf(page, items));
+    return Texts(codes::DetailLines(page, details, frmmain::ColourNameTexts()));
+}
+
+// What a line says, with the fields and texts of tavrix-decode --json.
+val ReadingOf(int index, const val &items) {
+    const PageInfo &page = Page(index);
+    const Selection selection = SelectionOf(page, items);
+    const codes::Details facts = codes::Describe(page, selection);
+    const auto names = frmmain::ColourNameTexts();
+    val reading = val::object();
+    reading.set("page", std::string(page.caption));
+    reading.set("items", Texts(ItemTexts(page, selection)));
+    reading.set("line", facts.line);
+    reading.set("value", facts.numeric ? val(codes::ToText(facts.value)) : val::null());
+    reading.set("unit", facts.numeric ? val(std::string(facts.baseUnit)) : val::null());
+    const std::string tolerance = codes::ToText(facts.tolerance);
+    reading.set("tolerance", tolerance.empty() ? val::null() : val(tolerance));
+    reading.set("min", Number(facts.min));
+    reading.set("max", Number(facts.max));
+    reading.set("series", facts.seriesApply ? Texts(std::vector<std::string>(facts.series.begin(),
+                                                                             facts.series.end()))
+                                            : val::null());
+    val reversed = val::null();
+    if (facts.reversed) {
+        reversed = val::object();
+        reversed.set("items", Texts(ItemTexts(page, *facts.reversed)));
+        reversed.set("line", facts.reversedLine);
+    } else if (facts.unreadable) {
+        reversed = val::object();
+        reversed.set("unreadable", codes::UnreadableText(*facts.unreadable, names));
+    }
+    reading.set("reversed", reversed);
+    reading.set("notes", Texts(facts.notes));
+    return reading;
+}
+
+// Every selection of the page that shows the typed value, best first; the
+// nearest values when none does; what is wrong with the text otherwise.
+val FindValue(int index, const std::string &text) {
+    const PageInfo &page = Page(index);
+    val answer = val::object();
+    const codes::ParsedQuery parsed = codes::ParseQuery(page, text);
+    answer.set("error", parsed.error);
+    val matches = val::array();
+    val nearest = val::array();
+    if (parsed.query) {
+        for (const Selection &selection : codes::Find(page, *parsed.query))
+            matches.call<void>("push", SelectionValue(selection));
+        if (matches["length"].as<int>() == 0)
+            nearest = Texts(codes::NearestValues(page, *parsed.query));
+    }
+    answer.set("matches", matches);
+    answer.set("nearest", nearest);
+    return answer;
+}
+
+std::string ProgramVersion() {
+    return tavrix::Version;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(tavrix) {
+    emscripten::function("version", &ProgramVersion);
+    emscripten::function("strings", &Strings);
+    emscripten::function("useCatalogue", &UseCatalogue);
+    emscripten::function("pages", &PageList);
+    emscripten::function("decode", &Decode);
+    emscripten::function("details", &DetailLines);
+    emscripten::function("reading", &ReadingOf);
+    emscripten::function("find", &FindValue);
+}

@@ -1,0 +1,18 @@
+# Writes the service worker: the site's files and a cache name made of
+# their contents, so that a visit after a new build takes the new files.
+string(REGEX MATCHALL "\"[^\"]+\"" quoted "${FILES}")
+set(digests "")
+foreach(entry IN LISTS quoted)
+    string(REPLACE "\"" "" file "${entry}")
+    if(file STREQUAL "./")
+        continue()
+    endif()
+    file(SHA256 ${SITE}/${file} digest)
+    string(APPEND digests "${digest}")
+endforeach()
+string(SHA256 combined "${digests}")
+string(SUBSTRING ${combined} 0 16 CACHE_NAME)
+file(READ ${TEMPLATE} text)
+string(REPLACE "@FILES@" "${FILES}" text "${text}")
+string(REPLACE "@CACHE@" "tavrix-${CACHE_NAME}" text "${text}")
+file(WRITE ${OUTPUT} "${text}")
