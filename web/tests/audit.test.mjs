@@ -1,0 +1,48 @@
+// axe-core's audit of every page, light and dark, on a desktop's screen and
+// a phone's, with a stale line and a find answer shown: no violation.
+import assert from "node:assert/strict";
+import {readFileSync} from "node:fs";
+import {after, before, test} from "node:test";
+
+import {axeSource, open, start} from "./browser.mjs";
+
+const axe = readFileSync(axeSource, "utf8");
+let site;
+before(async () => {
+    site = await start();
+});
+after(() => site.close());
+
+const settings = [
+    {colorScheme: "light"},
+    {colorScheme: "dark"},
+    {colorScheme: "light", viewport: {width: 360, height: 640}, locale: "hu-HU"},
+];
+
+for (const options of settings) {
+    test(`every page passes the audit (${JSON.stringify(options)})`, async () => {
+        const {context, page} = await open(site, "", options);
+        await page.addScriptTag({content: axe});
+        const tabs = await page.$$eval("[role=tab]", (found) => found.map((tab) => tab.id));
+        for (const tab of tabs) {
+            await page.click(`#${tab}`);
+            if (tab !== "tab-about") {
+                // A line out of date and a find's answer are on show too.
+                await page.$eval("[role=tabpanel]:not([hidden]) select", (select) => {
+                    select.selectedIndex = (select.selectedIndex + 1) % select.options.length;
+                    select.dispatchEvent(new Event("change", {bubbles: true}));
+                });
+                await page.fill("#find-field", "1x");
+                await page.press("#find-field", "Enter");
+            }
+            const violations = await page.evaluate(async () => {
+                const result = await window.axe.run(document, {resultTypes: ["violations"]});
+                return result.violations.map(
+                    (violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(" ")).join(", ")}`,
+                );
+            });
+            assert.deepEqual(violations, [], tab);
+        }
+        await context.close();
+    });
+}
