@@ -2,18 +2,21 @@
 // page indices, item indices and texts, so that a later part of the core
 // (a drawing, a printed code) is one more function here.
 #include "codes/lookup.h"
-#include "frmmain/colournames.h"
-#include "frmmain/dispatchtable.h"
-#include "frmmain/picturetable.h"
-#include "frmmain/resourcestrings.h"
+#include "drawing/colours.h"
+#include "drawing/drawings.h"
 #include "i18n/catalogue.h"
 #include "i18n/i18n.h"
+#include "strings/colournames.h"
+#include "strings/explain.h"
+#include "strings/pagetexts.h"
+#include "strings/resourcestrings.h"
 #include "tavrix/version.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,14 +27,6 @@ using emscripten::val;
 using namespace tavrix;
 using codes::PageInfo;
 using codes::Selection;
-
-// The tab and picture texts of the pages follow one another in Rs order.
-constexpr frmmain::Rs Offset(frmmain::Rs first, std::size_t page) {
-    return frmmain::Rs(std::size_t(first) + page);
-}
-static_assert(Offset(frmmain::Rs::DecodesR1, codes::Pages.size()) == frmmain::Rs::ShowsAbout);
-static_assert(Offset(frmmain::Rs::DrawingR1, codes::Pages.size()) == frmmain::Rs::ProgramIcon);
-static_assert(frmmain::DecodingPages.size() == codes::Pages.size());
 
 const PageInfo &Page(int index) {
     return codes::Pages.at(std::size_t(index));
@@ -105,7 +100,6 @@ val PageList() {
     val pages = val::array();
     for (std::size_t index = 0; index < codes::Pages.size(); ++index) {
         const PageInfo &page = codes::Pages[index];
-        const frmmain::PageRow &row = frmmain::DecodingPages[index];
         val bands = val::array();
         for (std::size_t band = 0; band < codes::BandCount(page); ++band) {
             const codes::BandList &list = page.code->bands[band];
@@ -118,17 +112,17 @@ val PageList() {
                 items.call<void>("push", entry);
             }
             val entry = val::object();
-            entry.set("meaning", frmmain::ResourceText(row.bands[band].meaning));
+            entry.set("meaning", frmmain::ResourceText(frmmain::BandMeaning(page, band)));
             entry.set("initial", list.initialSelection);
             entry.set("items", items);
             bands.call<void>("push", entry);
         }
         val entry = val::object();
         entry.set("caption", std::string(page.caption));
-        entry.set("decodes", frmmain::ResourceText(Offset(frmmain::Rs::DecodesR1, index)));
-        entry.set("numberedBands", row.numberedBands);
-        entry.set("picture", std::string(frmmain::Pictures[index].svg).substr(2));
-        entry.set("drawing", frmmain::ResourceText(frmmain::Pictures[index].name));
+        entry.set("decodes", frmmain::ResourceText(frmmain::PageTextTable[index].decodes));
+        entry.set("numberedBands", frmmain::NumberedBands(page));
+        entry.set("picture", "pictures/" + std::string(drawing::Drawings[index].svg));
+        entry.set("drawing", frmmain::ResourceText(frmmain::PageTextTable[index].drawing));
         entry.set("bands", bands);
         pages.call<void>("push", entry);
     }
@@ -143,7 +137,7 @@ std::string Decode(int page, const val &items) {
 val DetailLines(int index, const val &items) {
     const PageInfo &page = Page(index);
     const codes::Details details = codes::Describe(page, SelectionOf(page, items));
-    return Texts(codes::DetailLines(page, details, frmmain::ColourNameTexts()));
+    return Texts(frmmain::DetailLines(page, details, frmmain::ColourNameTexts()));
 }
 
 // What a line says, with the fields and texts of tavrix-decode --json.
@@ -172,10 +166,13 @@ val ReadingOf(int index, const val &items) {
         reversed.set("line", facts.reversedLine);
     } else if (facts.unreadable) {
         reversed = val::object();
-        reversed.set("unreadable", codes::UnreadableText(*facts.unreadable, names));
+        reversed.set("unreadable", frmmain::UnreadableText(*facts.unreadable, names));
     }
     reading.set("reversed", reversed);
-    reading.set("notes", Texts(facts.notes));
+    std::vector<std::string> notes;
+    for (codes::ChartNote note : facts.chartNotes)
+        notes.push_back(frmmain::NoteText(note));
+    reading.set("notes", Texts(notes));
     return reading;
 }
 
@@ -185,7 +182,7 @@ val FindValue(int index, const std::string &text) {
     const PageInfo &page = Page(index);
     val answer = val::object();
     const codes::ParsedQuery parsed = codes::ParseQuery(page, text);
-    answer.set("error", parsed.error);
+    answer.set("error", frmmain::QueryErrorText(parsed.error));
     val matches = val::array();
     val nearest = val::array();
     if (parsed.query) {
@@ -197,6 +194,31 @@ val FindValue(int index, const std::string &text) {
     answer.set("matches", matches);
     answer.set("nearest", nearest);
     return answer;
+}
+
+// The page's drawing in the chosen colours, as the desktop draws it; empty
+// for a page whose picture shows no bands (C5).
+std::string Drawing(int index, const val &items) {
+    const std::size_t page = std::size_t(index);
+    if (!drawing::IsLive(page))
+        return {};
+    return drawing::Svg(page, SelectionOf(Page(index), items));
+}
+
+// How each colour looks, by Colour, as CSS colours: the desktop's swatches.
+val Colours() {
+    val colours = val::array();
+    for (const drawing::ColourLook &look : drawing::Looks) {
+        char top[8], bottom[8];
+        std::snprintf(top, sizeof top, "#%06x", unsigned(look.top));
+        std::snprintf(bottom, sizeof bottom, "#%06x", unsigned(look.bottom));
+        val entry = val::object();
+        entry.set("drawn", look.drawn);
+        entry.set("top", std::string(top));
+        entry.set("bottom", std::string(bottom));
+        colours.call<void>("push", entry);
+    }
+    return colours;
 }
 
 std::string ProgramVersion() {
@@ -214,4 +236,6 @@ EMSCRIPTEN_BINDINGS(tavrix) {
     emscripten::function("details", &DetailLines);
     emscripten::function("reading", &ReadingOf);
     emscripten::function("find", &FindValue);
+    emscripten::function("drawing", &Drawing);
+    emscripten::function("colours", &Colours);
 }

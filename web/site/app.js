@@ -53,9 +53,22 @@ const found = [];
 let active = -1;
 
 const text = (id) => strings[`frmmain.${id}`];
-// "%1" and "%2" of a text replaced as plain text.
+// "%1" to "%9" of a text replaced as plain text, in one pass: what a value
+// brings is never read as a placeholder.
 const filled = (template, ...values) =>
-    values.reduce((result, value, at) => result.split(`%${at + 1}`).join(value), template);
+    template.replace(/%([1-9])/g, (placeholder, digit) =>
+        Number(digit) <= values.length ? values[Number(digit) - 1] : placeholder,
+    );
+
+// The swatches' colours, from the core's one table of looks: a metal shades
+// from top to bottom as in the drawings.
+tavrix.colours().forEach((look, colour) => {
+    if (look.drawn)
+        document.documentElement.style.setProperty(
+            `--c${colour}`,
+            look.top === look.bottom ? look.top : `linear-gradient(${look.top}, ${look.bottom})`,
+        );
+});
 
 function element(name, properties = {}, ...children) {
     const made = document.createElement(name);
@@ -83,11 +96,25 @@ function selectionOf(index) {
 
 const same = (a, b) => a.length === b.length && a.every((item, at) => item === b[at]);
 
-function showItem(select) {
+function showItem(select, draw = true) {
     const item = select.selectedOptions[0];
     const row = select.closest(".band");
     row.querySelector(".swatch").dataset.colour = item.dataset.colour;
     row.querySelector(".meaning").textContent = item.dataset.meaning;
+    if (draw)
+        showDrawing(Number(select.closest(".page").dataset.index));
+}
+
+// The picture in the colours now chosen, as the desktop draws it, with what
+// it shows in words; C5 keeps its picture.
+function showDrawing(index) {
+    const svg = tavrix.drawing(index, selectionOf(index));
+    if (!svg)
+        return;
+    const picture = panelOf(index).querySelector(".picture");
+    picture.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`;
+    const colours = selectsOf(index).map((select) => select.selectedOptions[0]?.textContent ?? "");
+    picture.alt = `${pages[index].drawing}: ${colours.join(", ")}`;
 }
 
 // The line for the page's selections, as OK and Enter and a change of page
@@ -153,6 +180,7 @@ function bandRow(page, index, band) {
 function buildPage(page, index) {
     const panel = document.getElementById("page").content.firstElementChild.cloneNode(true);
     panel.id = `page-${page.caption}`;
+    panel.dataset.index = String(index);
     panel.setAttribute("aria-labelledby", `tab-${page.caption}`);
     const sections = panel.querySelector(".sections");
     // C5's printed digits and its letter under captions of their own.
@@ -236,8 +264,9 @@ function build() {
         }
         selects.forEach((select, band) => {
             select.selectedIndex = kept[index]?.[band] ?? page.bands[band].initial;
-            showItem(select);
+            showItem(select, false);
         });
+        showDrawing(index);
         markStale(index);
     });
     findField.placeholder = text("findhint");
@@ -295,8 +324,9 @@ function showMatch(index) {
     const matches = found[index];
     selectsOf(index).forEach((select, band) => {
         select.selectedIndex = matches[match][band];
-        showItem(select);
+        showItem(select, false);
     });
+    showDrawing(index);
     decode(index);
     findStatus.value = filled(text("matchof"), String(match + 1), String(matches.length));
 }

@@ -193,3 +193,27 @@ describe("catalogues", () => {
         assert.equal(tavrix.strings()["frmmain.red"], "red");
     });
 });
+
+describe("drawings", () => {
+    test("the desktop's drawing for a selection, byte for byte, and none for C5", () => {
+        const cases = [
+            ["R2", ["yellow", "viola", "red", "gold"]],
+            ["C2", ["no band", "yellow", "viola", "orange", "white"]],
+            ["D3", ["yellow", "brown", "yellow", "gray", "no band"]],
+        ];
+        for (const [caption, items] of cases) {
+            const cli = decodeCli("--svg", caption, ...items);
+            assert.equal(cli.status, 0, cli.stderr);
+            assert.equal(tavrix.drawing(pageIndex(caption), selectionOf(caption, items)), cli.stdout);
+        }
+        assert.equal(tavrix.drawing(pageIndex("C5"), [1, 0, 4, 5]), "");
+    });
+    test("the swatches' colours, one per colour, metals shaded", () => {
+        const colours = tavrix.colours();
+        assert.equal(colours.length, 15);
+        assert.deepEqual(colours[0], {drawn: true, top: "#000000", bottom: "#000000"});
+        assert.deepEqual(colours[4], {drawn: true, top: "#ffe600", bottom: "#ffe600"});
+        assert.deepEqual(colours[11], {drawn: true, top: "#f6d87a", bottom: "#a87a10"});
+        assert.equal(colours[13].drawn, false); // no band
+    });
+});

@@ -63,6 +63,22 @@ describe("keyboard", () => {
         await context.close();
     });
 
+    test("the drawing takes each colour as it is chosen, and says so", async () => {
+        const {context, page} = await open(site, "#R2");
+        const picture = "#page-R2 .picture";
+        const before = await page.getAttribute(picture, "src");
+        await page.selectOption("#band-R2-1", {label: "yellow"});
+        const src = await page.getAttribute(picture, "src");
+        assert.notEqual(src, before);
+        assert.match(decodeURIComponent(src), /id="band1"[^>]*fill="#ffe600"|fill="#ffe600"[^>]*id="band1"/);
+        assert.equal(await page.getAttribute(picture, "alt"),
+                     "drawing of a four-band resistor: yellow, black, silver, silver");
+        const swatch = await page.$eval("#page-R2 .band .swatch",
+                                        (element) => getComputedStyle(element).backgroundColor);
+        assert.equal(swatch, "rgb(255, 230, 0)");
+        await context.close();
+    });
+
     test("turning to another page and back decodes the new choice", async () => {
         const {context, page} = await open(site, "#R2");
         await page.selectOption("#band-R2-1", {label: "red"});
