@@ -47,9 +47,10 @@ std::optional<std::int64_t> ParseFixed(std::string_view text, int decimals) {
         units = units * 10 + (c - '0');
         digits = true;
     }
-    if (!digits)
+    const std::int64_t scale = Pow10(decimals - std::max(after, 0));
+    if (!digits || units > std::numeric_limits<std::int64_t>::max() / scale)
         return std::nullopt;
-    return units * Pow10(decimals - std::max(after, 0));
+    return units * scale;
 }
 
 // A tolerance figure "5", "0.25", "20" in thousandths.

@@ -106,6 +106,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"C3", "47p", "5% 500V 100V",
                  "more than one working voltage in \"5% 500V 100V\""}));
 
+// Figures too large for any number the reader keeps, once multiplied out
+// to thousandths.
+INSTANTIATE_TEST_SUITE_P(
+    TooLarge, BadValues,
+    testing::Values(
+        BadValue{"R2", "4k7", "99999999999999999%",
+                 "\"99999999999999999%\" is not a tolerance like 5%, 0.25pF or -20% +80%"},
+        BadValue{"C5", "1p", "99999999999999999pF",
+                 "\"99999999999999999pF\" is not a tolerance like 5%, 0.25pF or -20% +80%"},
+        BadValue{"C5", "1u", "-20% +99999999999999999%",
+                 "\"-20% +99999999999999999%\" is not a tolerance like 5%, 0.25pF or -20% +80%"}));
+
 // A find field's one text: the value, then the tolerance.
 struct BadText {
     const char *page;
