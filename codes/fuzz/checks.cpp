@@ -175,6 +175,18 @@ std::string RestSpelling(const Query &query) {
     return rest;
 }
 
+// The digits of a text without its leading and trailing zeros.
+std::string SignificantDigits(std::string_view text) {
+    std::string digits;
+    for (const char c : text)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return {};
+    return digits.substr(first, digits.find_last_not_of('0') + 1 - first);
+}
+
 } // namespace
 
 void Require(bool holds, std::string_view what, std::string_view input) {
@@ -251,6 +263,24 @@ void CheckQuery(const PageInfo &page, const ParsedQuery &parsed, std::string_vie
             Require(near.query && !Find(page, *near.query).empty(),
                     "a nearest value is one that some selection shows", input);
         }
+}
+
+void CheckValueText(const PageInfo &page, std::string_view value, const ParsedQuery &parsed,
+                    std::string_view input) {
+    if (!parsed.query)
+        return;
+    const Query &query = *parsed.query;
+    if (page.family == Family::Diode) {
+        std::string typed;
+        for (const char c : value)
+            if (c != ' ' && c != '\t')
+                typed += c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+        Require(query.typeNumber == typed || query.typeNumber == "1N" + typed,
+                "a type number is what was typed", input);
+    } else if (query.exact) {
+        Require(SignificantDigits(value) == SignificantDigits(std::to_string(query.value)),
+                "a value has the digits that were typed", input);
+    }
 }
 
 } // namespace tavrix::codes::fuzz

@@ -32,4 +32,10 @@ const std::array<std::string, ColourCount> &EnglishNames();
 // nearest values are values of the page.
 void CheckQuery(const PageInfo &page, const ParsedQuery &parsed, std::string_view input);
 
+// A value read from that text has the text's digits and no others, but for
+// leading and trailing zeros; a type number is the text itself, upper case,
+// with its 1N.
+void CheckValueText(const PageInfo &page, std::string_view value, const ParsedQuery &parsed,
+                    std::string_view input);
+
 } // namespace tavrix::codes::fuzz

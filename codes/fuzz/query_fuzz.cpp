@@ -15,10 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     fuzz::CheckQuery(*page, ParseQuery(*page, text), input);
     const std::size_t tab = text.find('\t');
-    fuzz::CheckQuery(*page,
-                     tab == std::string_view::npos
-                         ? ParseQuery(*page, text, {})
-                         : ParseQuery(*page, text.substr(0, tab), text.substr(tab + 1)),
-                     input);
+    const std::string_view value = text.substr(0, tab);
+    const ParsedQuery apart = ParseQuery(
+        *page, value, tab == std::string_view::npos ? std::string_view{} : text.substr(tab + 1));
+    fuzz::CheckQuery(*page, apart, input);
+    fuzz::CheckValueText(*page, value, apart, input);
     return 0;
 }
