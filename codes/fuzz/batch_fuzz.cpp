@@ -27,13 +27,13 @@ std::optional<Selection> Items(const PageInfo &page, const std::vector<std::stri
         std::string text(words[0]);
         if (words.size() == 2)
             text.append(" ").append(words[1]);
-        std::string error;
+        QueryError error;
         if (const auto code = ReadPrintedCode(page, text, error)) {
             if (code->letter)
                 return Selection{code->digits[0], code->digits[1], code->digits[2], *code->letter};
             return std::nullopt;
         }
-        if (!error.empty())
+        if (error.kind != QueryError::Kind::None)
             return std::nullopt;
     }
     Selection selection;

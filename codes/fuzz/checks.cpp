@@ -1,6 +1,6 @@
 #include "checks.h"
 
-#include "frmmain/colournames.h"
+#include "strings/colournames.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -221,7 +221,7 @@ const std::array<std::string, ColourCount> &EnglishNames() {
 }
 
 void CheckQuery(const PageInfo &page, const ParsedQuery &parsed, std::string_view input) {
-    Require(parsed.query.has_value() == parsed.error.empty(), "a query or an error, not both",
+    Require(parsed.query.has_value() == (parsed.error.kind == QueryError::Kind::None), "a query or an error, not both",
             input);
     if (!parsed.query)
         return;

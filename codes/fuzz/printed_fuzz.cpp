@@ -32,14 +32,15 @@ std::string Spelling(const PageInfo &page, const PrintedCode &code, std::string_
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char *>(data), size);
     for (const PageInfo &page : Pages) {
-        std::string error;
+        QueryError error;
         const auto code = ReadPrintedCode(page, input, error);
+        const bool wrong = error.kind != QueryError::Kind::None;
         if (!TakesPrintedCode(page)) {
-            Require(!code && error.empty(), "only a page that takes printed codes reads one",
+            Require(!code && !wrong, "only a page that takes printed codes reads one",
                     input);
             continue;
         }
-        Require(!code || error.empty(), "a code or an error, not both", input);
+        Require(!code || !wrong, "a code or an error, not both", input);
         if (!code)
             continue;
         for (std::size_t place = 0; place < code->digits.size(); ++place)
@@ -58,9 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Require(SameLetters(compact, Spelling(page, *code, "")), "the code is what was typed",
                 input);
         for (const std::string_view separator : {"", " "}) {
-            std::string again;
+            QueryError again;
             const auto reread = ReadPrintedCode(page, Spelling(page, *code, separator), again);
-            Require(reread && again.empty() && SameCode(*reread, *code),
+            Require(reread && again.kind == QueryError::Kind::None && SameCode(*reread, *code),
                     "the code written back reads again the same", input);
         }
 
