@@ -221,8 +221,8 @@ const std::array<std::string, ColourCount> &EnglishNames() {
 }
 
 void CheckQuery(const PageInfo &page, const ParsedQuery &parsed, std::string_view input) {
-    Require(parsed.query.has_value() == (parsed.error.kind == QueryError::Kind::None), "a query or an error, not both",
-            input);
+    Require(parsed.query.has_value() == (parsed.error.kind == QueryError::Kind::None),
+            "a query or an error, not both", input);
     if (!parsed.query)
         return;
     const Query &query = *parsed.query;

@@ -36,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const auto code = ReadPrintedCode(page, input, error);
         const bool wrong = error.kind != QueryError::Kind::None;
         if (!TakesPrintedCode(page)) {
-            Require(!code && !wrong, "only a page that takes printed codes reads one",
-                    input);
+            Require(!code && !wrong, "only a page that takes printed codes reads one", input);
             continue;
         }
         Require(!code || !wrong, "a code or an error, not both", input);
