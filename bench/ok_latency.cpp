@@ -6,6 +6,7 @@
 #include "frmmain/findcontrol.h"
 #include "frmmain/frmmain.h"
 #include "frmmain/tform1.h"
+#include "painttiming.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,49 +25,15 @@
 
 namespace {
 
+using tavrix::bench::PaintProbe;
+using tavrix::bench::Settle;
+using tavrix::bench::TimeToPaint;
 using tavrix::frmmain::DecodingPages;
 using tavrix::frmmain::FindControl;
 using tavrix::frmmain::PageRow;
-using Clock = std::chrono::steady_clock;
 
 constexpr int Presses = 400;
 constexpr int WarmUpPresses = 20;
-
-// Notes each paint event of one widget.
-class PaintProbe final : public QObject {
-public:
-    explicit PaintProbe(QWidget *widget)
-        : QObject(widget) {
-        widget->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-    bool painted = false;
-};
-
-// Everything pending, the repaints of the untimed set-up included.
-void Settle() {
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
-// Runs the action, then the event loop until probe's widget has painted:
-// its paint and the backing-store flush run in the same event. Negative if
-// nothing was painted within a second.
-double TimeToPaint(const std::function<void()> &action, PaintProbe &probe) {
-    probe.painted = false;
-    const Clock::time_point start = Clock::now();
-    action();
-    while (!probe.painted) {
-        QCoreApplication::processEvents();
-        if (Clock::now() - start > std::chrono::seconds(1))
-            return -1;
-    }
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 struct Figures {
     double median, p90, worst;

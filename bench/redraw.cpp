@@ -7,6 +7,7 @@
 #include "frmmain/findcontrol.h"
 #include "frmmain/frmmain.h"
 #include "frmmain/tform1.h"
+#include "painttiming.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,45 +26,15 @@
 
 namespace {
 
+using tavrix::bench::PaintProbe;
+using tavrix::bench::Settle;
+using tavrix::bench::TimeToPaint;
 using tavrix::frmmain::DecodingPages;
 using tavrix::frmmain::FindControl;
-using Clock = std::chrono::steady_clock;
 
 constexpr int Changes = 200;
 constexpr int WarmUpChanges = 10;
 constexpr double FrameMs = 1000.0 / 60;
-
-class PaintProbe final : public QObject {
-public:
-    explicit PaintProbe(QWidget *widget)
-        : QObject(widget) {
-        widget->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-    bool painted = false;
-};
-
-void Settle() {
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
-// Negative if nothing was painted within a second.
-double TimeToPaint(const std::function<void()> &action, PaintProbe &probe) {
-    probe.painted = false;
-    const Clock::time_point start = Clock::now();
-    action();
-    while (!probe.painted) {
-        QCoreApplication::processEvents();
-        if (Clock::now() - start > std::chrono::seconds(1))
-            return -1;
-    }
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 double Median(std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
