@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 namespace tavrix::codes {
 namespace {
@@ -170,7 +171,10 @@ struct MarkingOrder {
     bool leadingZero;
     std::size_t significantDigits;
     std::uint64_t listNumber;
-    friend auto operator<=>(const MarkingOrder &, const MarkingOrder &) = default;
+    friend bool operator<(const MarkingOrder &a, const MarkingOrder &b) {
+        return std::tie(a.leadingZero, a.significantDigits, a.listNumber) <
+               std::tie(b.leadingZero, b.significantDigits, b.listNumber);
+    }
 };
 
 MarkingOrder OrderOf(const PageInfo &page, const Selection &selection) {
@@ -253,6 +257,7 @@ std::vector<Selection> Find(const PageInfo &page, const Query &query) {
         order.emplace_back(OrderOf(page, found[at]), at);
     std::sort(order.begin(), order.end());
     std::vector<Selection> sorted;
+    sorted.reserve(order.size());
     for (const auto &[key, at] : order)
         sorted.push_back(std::move(found[at]));
     return sorted;

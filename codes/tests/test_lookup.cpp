@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <ostream>
+#include <tuple>
 
 namespace tavrix::codes::test {
 namespace {
@@ -35,7 +36,10 @@ struct Marking {
     bool leadingZero;
     std::size_t significant;
     std::size_t number;
-    friend auto operator<=>(const Marking &, const Marking &) = default;
+    friend bool operator<(const Marking &a, const Marking &b) {
+        return std::tie(a.leadingZero, a.significant, a.number) <
+               std::tie(b.leadingZero, b.significant, b.number);
+    }
 };
 
 Marking MarkingOf(const PageInfo &page, const Selection &selection, std::size_t number) {
@@ -80,6 +84,7 @@ TEST(FindEveryCombination, ListsExactlyTheSelectionsOfItsValueAndLine) {
         };
         const auto marked = [&](std::vector<std::size_t> numbers) {
             std::vector<Marking> order;
+            order.reserve(numbers.size());
             for (std::size_t number : numbers)
                 order.push_back(MarkingOf(page, selectionOf(number), number));
             std::sort(order.begin(), order.end());
