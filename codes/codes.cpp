@@ -83,6 +83,9 @@ int ExponentOf(const UnitStep &step) {
     int exponent = 0;
     while (PowerOfTen(exponent) < step.factor)
         ++exponent;
+    // Steps below the base unit (nH under uH).
+    for (long double factor = step.factor; factor < 0.5L; factor *= 10)
+        --exponent;
     return exponent;
 }
 
@@ -138,6 +141,12 @@ std::string LineText(const Reading &reading) {
         tolerance.kind == Tolerance::Kind::Unknown ? "-" : Figure(tolerance.minus);
     const auto volts = [&] { return ToText(reading.voltage.value_or(Decimal{})) + "V"; };
     const int coefficient = reading.coefficient.value_or(0);
+    // C5's way: " +/- 0.25 pF", " +/- 5%", " -20% +80%".
+    const auto written = [&] {
+        if (tolerance.minus != tolerance.plus)
+            return " -" + figure + "% +" + Figure(tolerance.plus) + "%";
+        return " +/- " + figure + (tolerance.kind == Tolerance::Kind::Picofarad ? " pF" : "%");
+    };
     switch (reading.style) {
     case LineStyle::TypeNumber:
     case LineStyle::ValueOnly:
@@ -162,10 +171,13 @@ std::string LineText(const Reading &reading) {
         line += " " + volts();
         break;
     case LineStyle::WrittenTolerance:
-        if (tolerance.minus != tolerance.plus)
-            line += " -" + figure + "% +" + Figure(tolerance.plus) + "%";
-        else
-            line += " +/- " + figure + (tolerance.kind == Tolerance::Kind::Picofarad ? " pF" : "%");
+        line += written();
+        break;
+    case LineStyle::PrintedCode:
+        if (tolerance.kind != Tolerance::Kind::None)
+            line += written();
+        if (reading.voltage)
+            line += " " + volts();
         break;
     }
     return line;

@@ -199,6 +199,7 @@ enum class LineStyle : std::uint8_t {
     PercentAndVolts,  // C3: " 5% 500V"
     VoltsOnly,        // C4: " 10V"
     WrittenTolerance, // C5: " +/- 0.25 pF", " +/- 5%", " -20% +80%"
+    PrintedCode,      // a printed code: C5's tolerance and " 100V", each when marked
 };
 
 // What a line says, as the decoder worked it out: the line is written from
@@ -359,7 +360,7 @@ std::string FormatWithUnit(long double value, std::span<const UnitStep> steps);
 // The step FormatWithUnit writes the value in.
 const UnitStep &StepFor(long double value, std::span<const UnitStep> steps);
 
-// The power of ten a step's factor is.
+// The power of ten a step's factor is, also below 1.
 int ExponentOf(const UnitStep &step);
 
 // Full stop, no exponent, trailing zeros dropped but at least minDecimals

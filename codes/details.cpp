@@ -96,28 +96,67 @@ std::vector<std::string_view> SeriesOf(Decimal value) {
     return series;
 }
 
-Details Describe(const PageInfo &page, BandSelection selection) {
-    Details details;
-    DecodeRun run;
-    page.code->decode(run, selection);
-    details.line = std::move(run.ResultText);
-    details.reading = std::move(run.reading);
-    const Reading &reading = details.reading;
-    details.baseUnit = page.baseUnit;
-    if (reading.style != LineStyle::TypeNumber) {
-        const UnitStep &step = StepFor(reading.number, reading.units);
-        const int exponent = ExponentOf(step);
-        details.numeric = true;
-        details.unit = Trim(step.literal);
-        details.value = reading.value;
-        details.tolerance = reading.tolerance;
-        const auto hundredths =
-            UnitsAt(Decimal{reading.value.units, reading.value.scale + exponent}, 2);
-        if (hundredths)
-            Range(details, *hundredths, exponent);
-        details.seriesApply = true;
-        details.series = SeriesOf(details.value);
+std::vector<NearestInSeries> NearestStandardValues(Decimal value) {
+    std::vector<NearestInSeries> nearest;
+    value = Normalized(value);
+    if (value.units <= 0)
+        return nearest;
+    // value = mantissa x 10^(exponent) with three digits in mantissa's
+    // whole part; finer digits only decide which side an entry is on.
+    int digits = 0;
+    for (std::int64_t rest = value.units; rest > 0; rest /= 10)
+        ++digits;
+    const int scale = value.scale - (digits - 3); // entries are units at this scale
+    const std::int64_t mantissa =
+        digits >= 3 ? value.units / Pow10(digits - 3) : value.units * Pow10(3 - digits);
+    const bool finer = digits > 3 && value.units % Pow10(digits - 3) != 0;
+    for (const ESeries &row : ESeriesTables) {
+        if (row.name != "E24" && row.name != "E96")
+            continue;
+        const int widen = row.values.front() < 100 ? 10 : 1;
+        NearestInSeries found{row.name, {}, {100, scale - 1}};
+        for (const std::int16_t entry : row.values) {
+            const std::int64_t three = std::int64_t(entry) * widen;
+            if (three < mantissa || (three == mantissa && finer))
+                found.below = Normalized(Decimal{three, scale});
+            else if (three > mantissa) {
+                found.above = Normalized(Decimal{three, scale});
+                break;
+            }
+        }
+        found.above = Normalized(found.above);
+        nearest.push_back(found);
     }
+    return nearest;
+}
+
+Details Describe(const Reading &reading, std::string_view baseUnit) {
+    Details details;
+    details.reading = reading;
+    details.baseUnit = baseUnit;
+    if (reading.style == LineStyle::TypeNumber)
+        return details;
+    const UnitStep &step = StepFor(reading.number, reading.units);
+    const int exponent = ExponentOf(step);
+    details.numeric = true;
+    details.unit = Trim(step.literal);
+    details.value = reading.value;
+    details.tolerance = reading.tolerance;
+    const auto hundredths =
+        UnitsAt(Decimal{reading.value.units, reading.value.scale + exponent}, 2);
+    if (hundredths)
+        Range(details, *hundredths, exponent);
+    details.seriesApply = true;
+    details.series = SeriesOf(details.value);
+    if (details.series.empty())
+        details.nearest =
+            NearestStandardValues(Decimal{reading.value.units, reading.value.scale + exponent});
+    return details;
+}
+
+Details Describe(const PageInfo &page, BandSelection selection) {
+    Details details = Describe(Read(page, selection), page.baseUnit);
+    details.line = LineText(details.reading);
     if (page.family == Family::Resistor)
         Reverse(details, page, selection);
     for (const NoteRule &rule : NoteRules)

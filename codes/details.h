@@ -22,6 +22,13 @@ struct Unreadable {
 // Where this program reads a band otherwise than most marking charts.
 enum class ChartNote : std::uint8_t { ThirdDigit8, ThirdDigit9 };
 
+// The standard values of a series next to a value that is not one of them,
+// in the line's unit.
+struct NearestInSeries {
+    std::string_view series; // "E24"
+    Decimal below, above;
+};
+
 struct Details {
     std::string line;
     Reading reading;
@@ -34,6 +41,7 @@ struct Details {
     std::optional<Decimal> lineMin, lineMax; // the same in the line's unit
     std::vector<std::string_view> series;    // "E6"... the value belongs to
     bool seriesApply = false;                // resistors, capacitors, inductor
+    std::vector<NearestInSeries> nearest;    // E24 and E96, when in no series
     std::optional<Selection> reversed;       // R1 to R4 read from the other end
     std::string reversedLine;
     std::optional<Unreadable> unreadable; // why not, otherwise
@@ -41,6 +49,11 @@ struct Details {
 };
 
 Details Describe(const PageInfo &page, BandSelection selection);
+// The same for a reading of a value in the base unit, without a page.
+Details Describe(const Reading &reading, std::string_view baseUnit);
+
+// The entries of E24 and E96 just below and above the value, in its unit.
+std::vector<NearestInSeries> NearestStandardValues(Decimal value);
 
 // The E-series whose published tables hold the value's significant digits:
 // "E6" to "E192", smallest first; none for zero.

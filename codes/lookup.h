@@ -5,5 +5,6 @@
 #include "details.h"
 #include "find.h"
 #include "pages.h"
+#include "printed.h"
 #include "query.h"
 #include "text.h"

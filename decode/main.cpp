@@ -5,6 +5,7 @@
 #include "strings/colournames.h"
 #include "strings/explain.h"
 #include "strings/pagetexts.h"
+#include "printed.h"
 
 #include <cstdio>
 #include <iostream>
@@ -30,6 +31,7 @@ constexpr std::string_view Usage =
     R"(Usage: tavrix-decode [--details] [--json] PAGE ITEM...
        tavrix-decode [--details] [--json] --find PAGE VALUE [REST]
        tavrix-decode --svg PAGE ITEM...
+       tavrix-decode [--details] [--json] --code [R|C|L] CODE
        tavrix-decode --list [PAGE]
        tavrix-decode [--details] [--json] --batch
        tavrix-decode -h | --help | --version
@@ -52,6 +54,10 @@ the bands that give a value.
                  (500V); the whole line finds exactly its selections
   --svg PAGE ITEM...
                  the page's drawing in those colours, as SVG
+  --code [R|C|L] CODE
+                 reads a code printed on a resistor, capacitor or inductor:
+                 472, 4701, 4R7, 01C; 104K, 2A104J, 4n7, 0.1, 104K 250V;
+                 101, 47N. The kind may be left out where the code settles it
   --list [PAGE]  the bands of every page (or of one) and the items of each
   --batch        reads PAGE ITEM... lines from standard input and answers
                  each with one line; blank lines and lines that start
@@ -78,12 +84,13 @@ Examples:
   tavrix-decode --find R2 4k7 5%
   tavrix-decode --find C5 100n
   tavrix-decode --find D3 1N4148
+  tavrix-decode --code C 2A104J
   tavrix-decode --details R3 brown black black red brown
   tavrix-decode --svg R2 yellow violet red gold > r2.svg
   printf 'R1 brown black red\nL yellow violet gold gold\n' | tavrix-decode --batch
 
 Exit status: 0 when answered, 1 when no selection gives the value, 2 when a
-page, item, value or option is wrong (for --batch: when any line was).
+page, item, value, code or option is wrong (for --batch: when any line was).
 )";
 
 using codes::Joined;
@@ -401,7 +408,7 @@ int Run(const std::vector<std::string_view> &args) {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
     DecodeCommand command(std::cout, std::cerr);
-    enum class Mode { Decode, Find, List, Batch } mode = Mode::Decode;
+    enum class Mode { Decode, Find, List, Batch, Code } mode = Mode::Decode;
     std::vector<std::string_view> operands;
     bool options = true;
     for (std::string_view arg : args) {
@@ -419,10 +426,14 @@ int Run(const std::vector<std::string_view> &args) {
             command.json = true;
         } else if (options && arg == "--svg") {
             command.svg = true;
-        } else if (options && (arg == "--find" || arg == "--list" || arg == "--batch")) {
+        } else if (options &&
+                   (arg == "--find" || arg == "--list" || arg == "--batch" || arg == "--code")) {
             if (mode != Mode::Decode)
-                return command.Fail("--find, --list and --batch do not go together");
-            mode = arg == "--find" ? Mode::Find : arg == "--list" ? Mode::List : Mode::Batch;
+                return command.Fail("--find, --list, --batch and --code do not go together");
+            mode = arg == "--find"   ? Mode::Find
+                   : arg == "--list" ? Mode::List
+                   : arg == "--code" ? Mode::Code
+                                     : Mode::Batch;
         } else if (options && arg.starts_with("--")) {
             return command.Fail("unknown option " + std::string(arg) +
                                 "; tavrix-decode --help lists them");
@@ -451,6 +462,10 @@ int Run(const std::vector<std::string_view> &args) {
             text += (i > 1 ? " " : "") + std::string(operands[i]);
         return command.Find(operands[0], text);
     }
+    case Mode::Code:
+        if (operands.empty())
+            return command.Fail("--code takes a printed code, for example --code R 472");
+        return ReadPrintedCode(operands, command.details, command.json, std::cout, std::cerr);
     case Mode::Decode:
         break;
     }

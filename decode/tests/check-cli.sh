@@ -152,7 +152,7 @@ expect "bad type number" 2 '' 'tavrix-decode: D3: "1N41X8" is not a type number 
 expect "find without value" 2 '' 'tavrix-decode: --find takes a page and a value, for example --find R2 4k7 5%' \
     -- --find R2
 expect "unknown option" 2 '' 'tavrix-decode: unknown option --bogus; tavrix-decode --help lists them' -- --bogus
-expect "two modes" 2 '' 'tavrix-decode: --find, --list and --batch do not go together' -- --find --list
+expect "two modes" 2 '' 'tavrix-decode: --find, --list, --batch and --code do not go together' -- --find --list
 expect "list two pages" 2 '' 'tavrix-decode: --list takes at most one page' -- --list R1 R2
 expect "list no page" 2 '' "tavrix-decode: no page \"X\"; $pages" -- --list X
 

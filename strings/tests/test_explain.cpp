@@ -205,6 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
             "R4",
             {2, 5, 0, 3, 2, 2},
             {"range: 2.475 to 2.525 kohm", "E-series: none",
+             "nearest: E24 2.40 or 2.70 kohm; E96 2.49 or 2.55 kohm",
              "reversed: orange, brown, brown, black, green, red = 311.00 ohm +/- 0.5% 50ppm"}},
         RangeCase{"C5",
                   {1, 0, 4, 0},

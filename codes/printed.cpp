@@ -1,0 +1,643 @@
+#include "printed.h"
+
+#include "eseries.h"
+#include "find.h"
+#include "text.h"
+
+#include <array>
+
+namespace tavrix::codes {
+namespace {
+
+// EIA-96: the code is the number of the E96 value.
+struct Eia96Row {
+    int code;
+    std::int16_t value;
+};
+constexpr std::array<Eia96Row, 96> Eia96Codes{{
+    {1, 100},  {2, 102},  {3, 105},  {4, 107},  {5, 110},  {6, 113},  {7, 115},  {8, 118},
+    {9, 121},  {10, 124}, {11, 127}, {12, 130}, {13, 133}, {14, 137}, {15, 140}, {16, 143},
+    {17, 147}, {18, 150}, {19, 154}, {20, 158}, {21, 162}, {22, 165}, {23, 169}, {24, 174},
+    {25, 178}, {26, 182}, {27, 187}, {28, 191}, {29, 196}, {30, 200}, {31, 205}, {32, 210},
+    {33, 215}, {34, 221}, {35, 226}, {36, 232}, {37, 237}, {38, 243}, {39, 249}, {40, 255},
+    {41, 261}, {42, 267}, {43, 274}, {44, 280}, {45, 287}, {46, 294}, {47, 301}, {48, 309},
+    {49, 316}, {50, 324}, {51, 332}, {52, 340}, {53, 348}, {54, 357}, {55, 365}, {56, 374},
+    {57, 383}, {58, 392}, {59, 402}, {60, 412}, {61, 422}, {62, 432}, {63, 442}, {64, 453},
+    {65, 464}, {66, 475}, {67, 487}, {68, 499}, {69, 511}, {70, 523}, {71, 536}, {72, 549},
+    {73, 562}, {74, 576}, {75, 590}, {76, 604}, {77, 619}, {78, 634}, {79, 649}, {80, 665},
+    {81, 681}, {82, 698}, {83, 715}, {84, 732}, {85, 750}, {86, 768}, {87, 787}, {88, 806},
+    {89, 825}, {90, 845}, {91, 866}, {92, 887}, {93, 909}, {94, 931}, {95, 953}, {96, 976},
+}};
+
+constexpr bool CodesAreE96() {
+    for (std::size_t i = 0; i < Eia96Codes.size(); ++i)
+        if (Eia96Codes[i].code != int(i + 1) || Eia96Codes[i].value != E96[i])
+            return false;
+    return true;
+}
+static_assert(CodesAreE96(), "EIA-96 code n is the n-th E96 value");
+
+struct LetterPower {
+    char letter;
+    int exponent;
+};
+// In the order the charts list them.
+constexpr std::array<LetterPower, 12> Eia96Multipliers{{
+    {'Z', -3},
+    {'Y', -2},
+    {'R', -2},
+    {'X', -1},
+    {'S', -1},
+    {'A', 0},
+    {'B', 1},
+    {'H', 1},
+    {'C', 2},
+    {'D', 3},
+    {'E', 4},
+    {'F', 5},
+}};
+
+struct ToleranceLetter {
+    char letter;
+    Meaning meaning;
+};
+constexpr std::array<ToleranceLetter, 10> CapacitorTolerances{{
+    {'B', PlusMinusPicofarads("0.1")},
+    {'C', PlusMinusPicofarads("0.25")},
+    {'D', PlusMinusPicofarads("0.5")},
+    {'F', PlusMinusPercent("1")},
+    {'G', PlusMinusPercent("2")},
+    {'J', PlusMinusPercent("5")},
+    {'K', PlusMinusPercent("10")},
+    {'M', PlusMinusPercent("20")},
+    {'Z', MinusPlusPercent("20", "80")},
+    {'P', MinusPlusPercent("0", "100")},
+}};
+
+// Page C5's letters mean here what they mean there.
+constexpr bool AgreesWithC5() {
+    for (const FormItem &item : C5Tolerances) {
+        bool found = false;
+        for (const ToleranceLetter &row : CapacitorTolerances)
+            found = found || (row.letter == item.text[0] && item.text[1] == '\0' &&
+                              row.meaning.tolerance == item.meaning.tolerance);
+        if (!found)
+            return false;
+    }
+    return true;
+}
+static_assert(AgreesWithC5(), "a tolerance letter means the same on page C5");
+
+// The EIA working-voltage codes of capacitors: a digit for the decade and a
+// letter for the figure.
+struct VoltageCode {
+    const char *code;
+    Decimal volts;
+};
+constexpr std::array<VoltageCode, 29> VoltageCodes{{
+    {"0E", DecimalOf("2.5")}, {"0G", DecimalOf("4")},    {"0L", DecimalOf("5.5")},
+    {"0J", DecimalOf("6.3")}, {"1A", DecimalOf("10")},   {"1C", DecimalOf("16")},
+    {"1D", DecimalOf("20")},  {"1E", DecimalOf("25")},   {"1V", DecimalOf("35")},
+    {"1G", DecimalOf("40")},  {"1H", DecimalOf("50")},   {"1J", DecimalOf("63")},
+    {"1K", DecimalOf("80")},  {"2A", DecimalOf("100")},  {"2Q", DecimalOf("110")},
+    {"2B", DecimalOf("125")}, {"2C", DecimalOf("160")},  {"2Z", DecimalOf("180")},
+    {"2D", DecimalOf("200")}, {"2P", DecimalOf("220")},  {"2E", DecimalOf("250")},
+    {"2F", DecimalOf("315")}, {"2V", DecimalOf("350")},  {"2G", DecimalOf("400")},
+    {"2W", DecimalOf("450")}, {"2H", DecimalOf("500")},  {"2J", DecimalOf("630")},
+    {"2K", DecimalOf("800")}, {"3A", DecimalOf("1000")},
+}};
+
+// A letter means the same figure in every decade: 1A 10 V, 2A 100 V.
+constexpr bool LettersAgreeAcrossDecades() {
+    for (const VoltageCode &a : VoltageCodes)
+        for (const VoltageCode &b : VoltageCodes) {
+            if (a.code[1] != b.code[1])
+                continue;
+            const Decimal figureA = Normalized({a.volts.units, a.volts.scale + (a.code[0] - '0')});
+            const Decimal figureB = Normalized({b.volts.units, b.volts.scale + (b.code[0] - '0')});
+            if (figureA != figureB)
+                return false;
+        }
+    return true;
+}
+static_assert(LettersAgreeAcrossDecades());
+
+constexpr std::array<UnitStep, 3> InductanceSteps{{{1e3L, " mH"}, {1, " uH"}, {1e-3L, " nH"}}};
+
+// The units of a page's lines, from its reading.
+std::span<const UnitStep> PageUnits(std::string_view caption) {
+    const PageInfo &page = *FindPage(caption);
+    return Read(page, Selection(BandCount(page), 0)).units;
+}
+
+std::span<const UnitStep> UnitsOf(PartKind kind) {
+    switch (kind) {
+    case PartKind::Resistor:
+        return PageUnits("R1");
+    case PartKind::Capacitor:
+        return PageUnits("C5");
+    case PartKind::Inductor:
+        break;
+    }
+    return InductanceSteps;
+}
+
+// One try at reading a code as one kind.
+struct Attempt {
+    std::optional<PrintedReading> reading;
+    std::string error;
+    bool recognised = false; // the code has this kind's form, but something is wrong
+};
+
+Attempt Fail(std::string_view code, const std::string &why, bool recognised = true) {
+    return {std::nullopt, std::string(code) + ": " + why, recognised};
+}
+
+Attempt Reads(PartKind kind, Scheme scheme, Decimal value) {
+    PrintedReading printed{{}, kind, scheme, {}, {}, {}};
+    printed.reading.style = LineStyle::PrintedCode;
+    printed.reading.value = value;
+    printed.reading.units = UnitsOf(kind);
+    long double number = static_cast<long double>(value.units);
+    number =
+        value.scale >= 0 ? number / PowerOfTen(value.scale) : number * PowerOfTen(-value.scale);
+    printed.reading.number = number;
+    return {std::move(printed), {}, true};
+}
+
+bool AllDigits(std::string_view text) {
+    if (text.empty())
+        return false;
+    for (char c : text)
+        if (!IsDigit(c))
+            return false;
+    return true;
+}
+
+int Number(std::string_view digits) {
+    int number = 0;
+    for (char c : digits)
+        number = number * 10 + (c - '0');
+    return number;
+}
+
+// Digits with one mark standing for the decimal point: "4R7", "R47", "47N".
+Decimal WithPoint(std::string_view text, std::size_t mark) {
+    std::string digits(text.substr(0, mark));
+    digits += text.substr(mark + 1);
+    return {std::int64_t(Number(digits)), int(text.size() - mark - 1)};
+}
+
+std::size_t CountOf(std::string_view text, std::string_view marks) {
+    std::size_t count = 0;
+    for (char c : text)
+        count += marks.find(c) != std::string_view::npos ? 1 : 0;
+    return count;
+}
+
+std::string Letters(const auto &table) {
+    std::string letters;
+    for (const auto &row : table)
+        letters += std::string(letters.empty() ? "" : " ") + row.letter;
+    return letters;
+}
+
+Attempt ReadResistor(std::string_view code) {
+    const std::string_view like = "not a resistor code like 472, 4701, 4R7, R47 or 01C";
+    if (code == "0")
+        return Reads(PartKind::Resistor, Scheme::ThreeDigits, {});
+    if (code.size() == 3 && IsDigit(code[0]) && IsDigit(code[1]) && !IsDigit(code[2]) &&
+        Upper(code[2]) >= 'A' && Upper(code[2]) <= 'Z') {
+        const char letter = Upper(code[2]);
+        const LetterPower *multiplier = nullptr;
+        for (const LetterPower &row : Eia96Multipliers)
+            if (row.letter == letter)
+                multiplier = &row;
+        if (!multiplier)
+            return Fail(code, std::string(1, code[2]) +
+                                  " is not an EIA-96 multiplier letter; the letters are " +
+                                  Letters(Eia96Multipliers));
+        const int number = Number(code.substr(0, 2));
+        if (number < 1 || number > int(Eia96Codes.size()))
+            return Fail(code, "EIA-96 values run from 01 to 96");
+        Attempt read = Reads(PartKind::Resistor, Scheme::Eia96,
+                             {Eia96Codes[std::size_t(number - 1)].value, -multiplier->exponent});
+        read.reading->usualTolerance = PercentOf("1");
+        return read;
+    }
+    const std::size_t marks = CountOf(code, "Rr.");
+    if (marks > 1)
+        return Fail(code, "two decimal marks");
+    if (code.find('.') != std::string_view::npos)
+        return Fail(code, std::string(like), false);
+    const std::size_t mark = code.find_first_of("Rr");
+    std::string digits(code);
+    if (mark != std::string_view::npos)
+        digits.erase(mark, 1);
+    if (!AllDigits(digits) || (mark != std::string_view::npos && digits.empty()))
+        return Fail(code, std::string(like), false);
+    if (code.size() != 3 && code.size() != 4)
+        return Fail(code, "a resistor code has three or four characters, or is 0",
+                    AllDigits(code) || mark != std::string_view::npos);
+    const Scheme scheme = code.size() == 3 ? Scheme::ThreeDigits : Scheme::FourDigits;
+    Decimal value;
+    if (mark != std::string_view::npos) {
+        value = WithPoint(code, mark);
+    } else {
+        const std::string_view significant = code.substr(0, code.size() - 1);
+        value = {Number(significant), -(code.back() - '0')};
+    }
+    Attempt read = Reads(PartKind::Resistor, scheme, value);
+    if (value.units != 0)
+        read.reading->usualTolerance = PercentOf(scheme == Scheme::ThreeDigits ? "5" : "1");
+    return read;
+}
+
+const ToleranceLetter *FindToleranceLetter(char letter) {
+    for (const ToleranceLetter &row : CapacitorTolerances)
+        if (row.letter == letter)
+            return &row;
+    return nullptr;
+}
+
+bool IsValueMark(char c) {
+    return c == 'p' || c == 'n' || c == 'u' || c == 'P' || c == 'N' || c == 'U';
+}
+
+// The exponent of a value mark over picofarads.
+int MarkExponent(char mark) {
+    switch (Lower(mark)) {
+    case 'n':
+        return 3;
+    case 'u':
+        return 6;
+    default:
+        return 0;
+    }
+}
+
+// The body of a capacitor code: value and tolerance letter, no voltage.
+Attempt ReadCapacitorBody(std::string_view whole, std::string_view body) {
+    const std::string_view like =
+        "not a capacitor code like 104, 104K, 2A104J, 4n7, 2u2, 47p or 0.1";
+    Tolerance tolerance;
+    if (body.size() == 4 && AllDigits(body.substr(0, 3)) && !IsDigit(body[3]) &&
+        (!IsValueMark(body[3]) || body[3] == 'P')) {
+        const ToleranceLetter *row = FindToleranceLetter(Upper(body[3]));
+        if (!row)
+            return Fail(whole, std::string(1, body[3]) +
+                                   " is not a tolerance letter; the letters are " +
+                                   Letters(CapacitorTolerances));
+        tolerance = row->meaning.tolerance;
+        body.remove_suffix(1);
+    } else if (body.size() >= 2) {
+        // A letter after a value written with its mark: "4n7K", ".1K"; in
+        // "47P" the P is the value's mark.
+        const std::string_view before = body.substr(0, body.size() - 1);
+        const ToleranceLetter *row = FindToleranceLetter(body.back());
+        if (row &&
+            (CountOf(before, "pnuPNU.") > 0 || (before.size() == 3 && CountOf(before, "Rr") > 0))) {
+            tolerance = row->meaning.tolerance;
+            body = before;
+        }
+    }
+    Attempt read;
+    const std::size_t marks =
+        CountOf(body, "pnuPNU.") + (body.size() == 3 ? CountOf(body, "Rr") : 0);
+    if (marks > 1)
+        return Fail(whole, "two decimal marks");
+    if (body.size() == 3 && AllDigits(body)) {
+        const int significant = Number(body.substr(0, 2));
+        const int third = body[2] - '0';
+        // The charts' rule: 8 and 9 divide, where 10^8 and 10^9 pF would be
+        // far beyond any part that carries this code.
+        const int exponent = third == 8 ? -2 : third == 9 ? -1 : third;
+        read = Reads(PartKind::Capacitor, Scheme::CapacitorDigits, {significant, -exponent});
+        if (third == 8)
+            read.reading->c5Differs = ChartNote::ThirdDigit8;
+        if (third == 9)
+            read.reading->c5Differs = ChartNote::ThirdDigit9;
+    } else if (marks == 1 && body.find('.') != std::string_view::npos) {
+        const std::size_t point = body.find('.');
+        std::string digits(body);
+        digits.erase(point, 1);
+        if (!AllDigits(digits) || digits.size() > 6)
+            return Fail(whole, std::string(like), false);
+        const Decimal micro = WithPoint(body, point);
+        read = Reads(PartKind::Capacitor, Scheme::CapacitorMicro, {micro.units, micro.scale - 6});
+    } else if (marks == 1) {
+        std::size_t mark = body.find_first_of("pnuPNU");
+        if (mark == std::string_view::npos)
+            mark = body.find_first_of("Rr");
+        std::string digits(body);
+        digits.erase(mark, 1);
+        if (!AllDigits(digits) || digits.size() > 4)
+            return Fail(whole, std::string(like), false);
+        const Decimal value = WithPoint(body, mark);
+        read = Reads(PartKind::Capacitor, Scheme::CapacitorValue,
+                     {value.units, value.scale - MarkExponent(body[mark])});
+    } else {
+        return Fail(whole, std::string(like), false);
+    }
+    read.reading->reading.tolerance = tolerance;
+    return read;
+}
+
+// A working voltage written out: "250V", or "250" and "V".
+std::optional<Decimal> PlainVoltage(std::string_view text) {
+    if (text.size() < 2 || (text.back() != 'V' && text.back() != 'v'))
+        return std::nullopt;
+    text.remove_suffix(1);
+    const std::size_t point = text.find('.');
+    std::string digits(text);
+    if (point != std::string_view::npos)
+        digits.erase(point, 1);
+    if (!AllDigits(digits) || digits.size() > 6)
+        return std::nullopt;
+    return Normalized(point == std::string_view::npos ? Decimal{Number(text), 0}
+                                                      : WithPoint(text, point));
+}
+
+std::string VoltageCodeList() {
+    std::string codes;
+    for (const VoltageCode &row : VoltageCodes)
+        codes += std::string(codes.empty() ? "" : " ") + row.code;
+    return codes;
+}
+
+Attempt ReadCapacitor(std::string_view whole, const std::vector<std::string_view> &words) {
+    std::optional<Decimal> after;
+    if (words.size() == 3 && (words[2] == "V" || words[2] == "v"))
+        after = PlainVoltage(std::string(words[1]) + "V");
+    else if (words.size() == 2)
+        after = PlainVoltage(words[1]);
+    if (words.size() != 1 && !after)
+        return Fail(whole,
+                    "a capacitor code is one word, with at most a working voltage after it, "
+                    "like 104K 250V",
+                    words.size() <= 3);
+    const std::string_view code = words[0];
+    if (code.size() > 2 && IsDigit(code[0]) && code[1] >= 'A' && code[1] <= 'Z') {
+        Attempt rest = ReadCapacitorBody(whole, code.substr(2));
+        if (rest.reading) {
+            const std::string_view pair = code.substr(0, 2);
+            const VoltageCode *found = nullptr;
+            for (const VoltageCode &row : VoltageCodes)
+                if (pair == row.code)
+                    found = &row;
+            if (found) {
+                if (after)
+                    return Fail(whole, "two working voltages");
+                rest.reading->reading.voltage = Normalized(found->volts);
+                return rest;
+            }
+            if (!IsValueMark(code[1]) && code[1] != 'R')
+                return Fail(whole, std::string(pair) +
+                                       " is not an EIA voltage code; the codes are " +
+                                       VoltageCodeList());
+        }
+    }
+    Attempt read = ReadCapacitorBody(whole, code);
+    if (read.reading && after)
+        read.reading->reading.voltage = after;
+    return read;
+}
+
+Attempt ReadInductor(std::string_view code, bool strict) {
+    const std::string_view like = "not an inductor code like 101, 4R7, 47N or 4N7";
+    if (code.size() == 3 && AllDigits(code))
+        return Reads(PartKind::Inductor, Scheme::InductorDigits,
+                     {Number(code.substr(0, 2)), -(code[2] - '0')});
+    const std::string_view nano = strict ? "N" : "Nn";
+    const std::size_t marks = CountOf(code, "Rr.") + CountOf(code, nano);
+    if (marks > 1)
+        return Fail(code, "two decimal marks");
+    const std::size_t mark = code.find_first_of(std::string("Rr") + std::string(nano));
+    if (marks != 1 || mark == std::string_view::npos)
+        return Fail(code, std::string(like), false);
+    std::string digits(code);
+    digits.erase(mark, 1);
+    if (!AllDigits(digits) || digits.size() > 3)
+        return Fail(code, std::string(like), false);
+    const Decimal value = WithPoint(code, mark);
+    if (Lower(code[mark]) == 'r') {
+        if (code.size() != 3)
+            return Fail(code, "with R as the point an inductor code has three characters");
+        return Reads(PartKind::Inductor, Scheme::InductorDigits, value);
+    }
+    return Reads(PartKind::Inductor, Scheme::InductorNanohenry, {value.units, value.scale + 3});
+}
+
+// "a resistor", "an inductor".
+std::string WithArticle(PartKind kind) {
+    return (kind == PartKind::Inductor ? "an " : "a ") + std::string(KindName(kind));
+}
+
+// Codes longer than this are no printed code ("2A104J 250V" fits).
+constexpr std::size_t LongestCode = 16;
+
+Attempt ReadAs(PartKind kind, std::string_view code, const std::vector<std::string_view> &words,
+               bool strict) {
+    if (kind == PartKind::Capacitor)
+        return ReadCapacitor(code, words);
+    if (words.size() != 1)
+        return Fail(code, WithArticle(kind) + " code is one word", false);
+    return kind == PartKind::Resistor ? ReadResistor(code) : ReadInductor(code, strict);
+}
+
+std::string Described(const PrintedReading &printed) {
+    return WithArticle(printed.kind) + " (" +
+           std::string(Trim(FormatWithUnit(printed.reading.number, printed.reading.units))) + ")";
+}
+
+} // namespace
+
+std::optional<PartKind> KindOf(std::string_view letter) {
+    if (SameLetters(letter, "R"))
+        return PartKind::Resistor;
+    if (SameLetters(letter, "C"))
+        return PartKind::Capacitor;
+    if (SameLetters(letter, "L"))
+        return PartKind::Inductor;
+    return std::nullopt;
+}
+
+std::string_view KindName(PartKind kind) {
+    switch (kind) {
+    case PartKind::Resistor:
+        return "resistor";
+    case PartKind::Capacitor:
+        return "capacitor";
+    case PartKind::Inductor:
+        break;
+    }
+    return "inductor";
+}
+
+std::string_view BaseUnit(PartKind kind) {
+    switch (kind) {
+    case PartKind::Resistor:
+        return "ohm";
+    case PartKind::Capacitor:
+        return "pF";
+    case PartKind::Inductor:
+        break;
+    }
+    return "uH";
+}
+
+std::string_view SchemeText(Scheme scheme) {
+    switch (scheme) {
+    case Scheme::ThreeDigits:
+        return "three digits: two significant digits and a power of ten, R the point";
+    case Scheme::FourDigits:
+        return "four digits: three significant digits and a power of ten, R the point";
+    case Scheme::Eia96:
+        return "EIA-96: the number of the E96 value and a multiplier letter";
+    case Scheme::CapacitorDigits:
+        return "three digits in pF: two significant digits and a power of ten, 8 x0.01, 9 x0.1";
+    case Scheme::CapacitorValue:
+        return "the value with its unit letter as the point: p, n, u (R in pF)";
+    case Scheme::CapacitorMicro:
+        return "a decimal number in uF, as on film capacitors";
+    case Scheme::InductorDigits:
+        return "three digits in uH: two significant digits and a power of ten, R the point";
+    case Scheme::InductorNanohenry:
+        break;
+    }
+    return "N as the point, in nH";
+}
+
+PrintedResult Read(std::optional<PartKind> kind, std::string_view text) {
+    const std::string_view code = Trim(text);
+    if (code.empty())
+        return {std::nullopt, "no code: type it as printed, like 472, 01C, 104K or 4R7", {}};
+    if (code.size() > LongestCode)
+        return {std::nullopt,
+                std::string(code.substr(0, LongestCode)) + "...: too long for a printed code",
+                {}};
+    const std::vector<std::string_view> words = Words(code);
+    if (kind) {
+        Attempt read = ReadAs(*kind, code, words, false);
+        if (read.reading) {
+            read.reading->code = std::string(code);
+            return {std::move(read.reading), {}, {}};
+        }
+        // Say what the code is, when it is another kind's.
+        for (PartKind other : PartKinds)
+            if (other != *kind)
+                if (Attempt as = ReadAs(other, code, words, true); as.reading)
+                    return {std::nullopt,
+                            std::string(code) + ": not " + WithArticle(*kind) +
+                                " code; it reads as " + Described(*as.reading),
+                            {}};
+        return {std::nullopt, std::move(read.error), {}};
+    }
+    std::vector<PrintedReading> readings;
+    std::string error;
+    for (PartKind each : PartKinds) {
+        Attempt read = ReadAs(each, code, words, true);
+        if (read.reading)
+            readings.push_back(std::move(*read.reading));
+        else if (read.recognised && error.empty())
+            error = std::move(read.error);
+    }
+    if (readings.size() == 1) {
+        readings[0].code = std::string(code);
+        return {std::move(readings[0]), {}, {}};
+    }
+    if (readings.empty())
+        return {std::nullopt,
+                error.empty()
+                    ? std::string(code) + ": not a printed code like 472, 4701, 01C, 104K, 2A104J, "
+                                          "4n7, 0.1, 101 or 47N"
+                    : error,
+                {}};
+    std::string ways;
+    std::vector<PartKind> kinds;
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        ways += (i == 0 ? "" : i + 1 == readings.size() ? " or " : ", ") + Described(readings[i]);
+        kinds.push_back(readings[i].kind);
+    }
+    return {std::nullopt, std::string(code) + ": reads as " + ways + "; give the kind",
+            std::move(kinds)};
+}
+
+std::string LineText(const PrintedReading &printed) {
+    return LineText(printed.reading);
+}
+
+std::vector<ColourMatch> ColourPages(const PrintedReading &printed) {
+    const Family family = printed.kind == PartKind::Resistor    ? Family::Resistor
+                          : printed.kind == PartKind::Capacitor ? Family::Capacitor
+                                                                : Family::Inductor;
+    const Reading &reading = printed.reading;
+    std::vector<ColourMatch> whole, valueOnly;
+    for (const PageInfo &page : Pages) {
+        if (page.family != family || TakesPrintedCode(page))
+            continue;
+        // The page's base unit over the code's: uF over pF on C4.
+        const int shift = page.baseUnit == BaseUnit(printed.kind) ? 0 : 6;
+        const auto hundredths = UnitsAt({reading.value.units, reading.value.scale + shift}, 2);
+        if (!hundredths)
+            continue;
+        Query query;
+        query.value = *hundredths;
+        const std::vector<Selection> any = Find(page, query);
+        if (any.empty())
+            continue;
+        query.tolerance = reading.tolerance.kind != Tolerance::Kind::None ? reading.tolerance
+                                                                          : printed.usualTolerance;
+        if (query.tolerance->kind == Tolerance::Kind::None)
+            query.tolerance.reset();
+        query.voltage = reading.voltage;
+        if (const std::vector<Selection> all = Find(page, query); !all.empty())
+            whole.push_back({&page, all.front(), true});
+        else
+            valueOnly.push_back({&page, any.front(), false});
+    }
+    whole.insert(whole.end(), valueOnly.begin(), valueOnly.end());
+    return whole;
+}
+
+Details Describe(const PrintedReading &printed) {
+    Details details = Describe(printed.reading, BaseUnit(printed.kind));
+    details.line = LineText(printed);
+    if (printed.c5Differs) {
+        details.chartNotes.push_back(*printed.c5Differs);
+        details.notes.emplace_back(*printed.c5Differs == ChartNote::ThirdDigit8
+                                       ? "page C5 reads the third digit 8 as x10^8; the "
+                                         "charts, and this reading, as x0.01"
+                                       : "page C5 reads the third digit 9 as x10^9; the "
+                                         "charts, and this reading, as x0.1");
+    }
+    return details;
+}
+
+std::vector<std::string> DetailLines(const PrintedReading &printed, ColourNameTable names) {
+    const Details details = Describe(printed);
+    std::vector<std::string> lines{"read as: " + std::string(KindName(printed.kind)) + ", " +
+                                   std::string(SchemeText(printed.scheme))};
+    for (std::string &line : ValueLines(details))
+        lines.push_back(std::move(line));
+    if (printed.reading.tolerance.kind == Tolerance::Kind::None &&
+        printed.usualTolerance.kind != Tolerance::Kind::None)
+        lines.push_back("tolerance: not marked; parts with this code are usually +/- " +
+                        ToText(printed.usualTolerance));
+    const std::vector<ColourMatch> matches = ColourPages(printed);
+    for (const ColourMatch &match : matches) {
+        std::vector<std::string> items;
+        for (std::size_t band = 0; band < match.selection.size(); ++band)
+            items.push_back(ItemText(*match.page, band, match.selection[band], names));
+        lines.push_back("colour page: " + std::string(match.page->caption) + " " +
+                        Joined(items, ", ") + " = " +
+                        std::string(Trim(DecodeLine(*match.page, match.selection))));
+    }
+    if (matches.empty())
+        lines.emplace_back("colour page: none gives this value");
+    for (const std::string &note : details.notes)
+        lines.push_back("note: " + note);
+    return lines;
+}
+
+} // namespace tavrix::codes

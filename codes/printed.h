@@ -1,0 +1,81 @@
+// Codes printed on parts instead of bands: SMD resistors (three and four
+// digits, EIA-96), capacitors (digits, value notation, tolerance letter,
+// voltage code) and inductors. Read as the marking charts read them.
+#pragma once
+
+#include "details.h"
+#include "pages.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrix::codes {
+
+enum class PartKind : std::uint8_t { Resistor, Capacitor, Inductor };
+
+inline constexpr std::array<PartKind, 3> PartKinds{PartKind::Resistor, PartKind::Capacitor,
+                                                   PartKind::Inductor};
+
+// How a code was read.
+enum class Scheme : std::uint8_t {
+    ThreeDigits,       // 472, 4R7, R47, 000
+    FourDigits,        // 4701, 1R00, R100
+    Eia96,             // 01C, 68X
+    CapacitorDigits,   // 104, 109, 104K, 2A104J
+    CapacitorValue,    // 4n7, n47, 2u2, 1p5, 47p, 1R5
+    CapacitorMicro,    // 0.1, .1 (microfarads)
+    InductorDigits,    // 101, 4R7 (microhenries)
+    InductorNanohenry, // 47N, 4N7
+};
+
+struct PrintedReading {
+    std::string code; // as typed, without outer blanks
+    PartKind kind;
+    Scheme scheme;
+    Reading reading;          // the value in ohm, pF or uH, exactly
+    Tolerance usualTolerance; // of parts with this code when none is marked
+    // The third digit 8 or 9, which page C5 reads otherwise.
+    std::optional<ChartNote> c5Differs;
+};
+
+struct PrintedResult {
+    std::optional<PrintedReading> reading;
+    std::string error;           // when there is no reading
+    std::vector<PartKind> kinds; // when it reads as more than one kind
+};
+
+// The reading of a printed code as a part of that kind, or, without a kind,
+// as the one kind that reads it.
+PrintedResult Read(std::optional<PartKind> kind, std::string_view code);
+
+// The kind by its letter R, C or L, in any case.
+std::optional<PartKind> KindOf(std::string_view letter);
+
+std::string_view KindName(PartKind kind); // "resistor"
+std::string_view BaseUnit(PartKind kind); // "ohm", "pF", "uH"
+std::string_view SchemeText(Scheme scheme);
+
+// The line, in the pages' style: "  4.70 kohm", "100.00 nF +/- 5% 100V".
+std::string LineText(const PrintedReading &printed);
+
+// A colour page's selection that gives the same value; whole when its line
+// also shows the tolerance (or the code's usual one) and voltage.
+struct ColourMatch {
+    const PageInfo *page;
+    Selection selection;
+    bool whole;
+};
+
+// The first selection of each colour page of the kind (R1 to R4, C1 to C4,
+// L) that gives the value; whole matches first, then page order.
+std::vector<ColourMatch> ColourPages(const PrintedReading &printed);
+
+// The details: range, E-series, nearest standard values, the scheme, the
+// colour pages, and where page C5 reads the code otherwise.
+Details Describe(const PrintedReading &printed);
+std::vector<std::string> DetailLines(const PrintedReading &printed, ColourNameTable names);
+
+} // namespace tavrix::codes
