@@ -302,8 +302,9 @@ Attempt ReadCapacitorBody(std::string_view whole, std::string_view body) {
         }
     }
     Attempt read;
-    const std::size_t marks =
-        CountOf(body, "pnuPNU.") + (body.size() == 3 ? CountOf(body, "Rr") : 0);
+    // R as the point of a few picofarads: "1R5", "R47", never last.
+    const bool pointR = body.size() == 3 && CountOf(body.substr(0, 2), "Rr") > 0;
+    const std::size_t marks = CountOf(body, "pnuPNU.") + (pointR ? CountOf(body, "Rr") : 0);
     if (marks > 1)
         return Fail(whole, "two decimal marks");
     if (body.size() == 3 && AllDigits(body)) {
@@ -421,8 +422,9 @@ Attempt ReadInductor(std::string_view code, bool strict) {
         return Fail(code, std::string(like), false);
     const Decimal value = WithPoint(code, mark);
     if (Lower(code[mark]) == 'r') {
-        if (code.size() != 3)
-            return Fail(code, "with R as the point an inductor code has three characters");
+        if (code.size() != 3 || mark == 2)
+            return Fail(code, "with R as the point an inductor code has three characters, R not "
+                              "last");
         return Reads(PartKind::Inductor, Scheme::InductorDigits, value);
     }
     return Reads(PartKind::Inductor, Scheme::InductorNanohenry, {value.units, value.scale + 3});

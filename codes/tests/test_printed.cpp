@@ -1,0 +1,339 @@
+// Printed codes read as the marking charts read them: every EIA-96 code,
+// each scheme's chart examples worked out by hand, every voltage code and
+// tolerance letter, and bad codes with their messages.
+#include "codes/lookup.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace tavrix::codes::test {
+namespace {
+
+constexpr std::optional<PartKind> Any = std::nullopt;
+constexpr auto R = PartKind::Resistor;
+constexpr auto C = PartKind::Capacitor;
+constexpr auto L = PartKind::Inductor;
+
+// The published E96 values, code 01 first.
+constexpr std::array<int, 96> PublishedE96{
+    100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130, 133, 137, 140, 143,
+    147, 150, 154, 158, 162, 165, 169, 174, 178, 182, 187, 191, 196, 200, 205, 210,
+    215, 221, 226, 232, 237, 243, 249, 255, 261, 267, 274, 280, 287, 294, 301, 309,
+    316, 324, 332, 340, 348, 357, 365, 374, 383, 392, 402, 412, 422, 432, 442, 453,
+    464, 475, 487, 499, 511, 523, 536, 549, 562, 576, 590, 604, 619, 634, 649, 665,
+    681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
+
+// The multiplier letters and their powers of ten, as the charts give them.
+struct Letter {
+    char letter;
+    int exponent;
+};
+constexpr std::array<Letter, 12> MultiplierLetters{{{'Z', -3},
+                                                    {'Y', -2},
+                                                    {'R', -2},
+                                                    {'X', -1},
+                                                    {'S', -1},
+                                                    {'A', 0},
+                                                    {'B', 1},
+                                                    {'H', 1},
+                                                    {'C', 2},
+                                                    {'D', 3},
+                                                    {'E', 4},
+                                                    {'F', 5}}};
+
+class Eia96 : public testing::TestWithParam<Letter> {};
+
+TEST_P(Eia96, EveryCodeIsItsE96ValueTimesTheLetter) {
+    const Letter letter = GetParam();
+    for (std::size_t i = 0; i < PublishedE96.size(); ++i) {
+        const std::string code =
+            std::string(i < 9 ? "0" : "") + std::to_string(i + 1) + letter.letter;
+        const PrintedResult result = Read(Any, code);
+        ASSERT_TRUE(result.reading) << code << ": " << result.error;
+        EXPECT_EQ(result.reading->kind, R) << code;
+        EXPECT_EQ(result.reading->scheme, Scheme::Eia96) << code;
+        EXPECT_EQ(Normalized(result.reading->reading.value),
+                  Normalized(Decimal{PublishedE96[i], -letter.exponent}))
+            << code;
+        EXPECT_EQ(ToText(result.reading->usualTolerance), "1%") << code;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLetters, Eia96, testing::ValuesIn(MultiplierLetters),
+                         [](const auto &info) { return std::string(1, info.param.letter); });
+
+struct Example {
+    std::optional<PartKind> kind;
+    const char *code;
+    const char *line;
+    Scheme scheme;
+};
+
+std::ostream &operator<<(std::ostream &out, const Example &e) {
+    return out << e.code;
+}
+
+class Examples : public testing::TestWithParam<Example> {};
+
+TEST_P(Examples, ReadAsTheChartsByHand) {
+    const Example &e = GetParam();
+    const PrintedResult result = Read(e.kind, e.code);
+    ASSERT_TRUE(result.reading) << result.error;
+    EXPECT_EQ(LineText(*result.reading), e.line);
+    EXPECT_EQ(result.reading->scheme, e.scheme);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Charts, Examples,
+    testing::Values(
+        // Resistors: 47 x 10^2, 10 x 10^0, zero ohm, R the point.
+        Example{R, "472", "  4.70 kohm", Scheme::ThreeDigits},
+        Example{R, "100", " 10.00 ohm", Scheme::ThreeDigits},
+        Example{R, "000", "  0.00 ohm", Scheme::ThreeDigits},
+        Example{Any, "0", "  0.00 ohm", Scheme::ThreeDigits},
+        Example{R, "4R7", "  4.70 ohm", Scheme::ThreeDigits},
+        Example{R, "R47", "  0.47 ohm", Scheme::ThreeDigits},
+        Example{R, "105", "  1.00 Mohm", Scheme::ThreeDigits},
+        // 470 x 10^1, 1.00, 0.100.
+        Example{Any, "4701", "  4.70 kohm", Scheme::FourDigits},
+        Example{Any, "1R00", "  1.00 ohm", Scheme::FourDigits},
+        Example{Any, "R100", "  0.10 ohm", Scheme::FourDigits},
+        Example{Any, "1002", " 10.00 kohm", Scheme::FourDigits},
+        // 100 x 100, 499 x 0.1, 100 x 0.001.
+        Example{Any, "01C", " 10.00 kohm", Scheme::Eia96},
+        Example{Any, "68X", " 49.90 ohm", Scheme::Eia96},
+        Example{Any, "01Z", "  0.10 ohm", Scheme::Eia96},
+        Example{Any, "96F", " 97.60 Mohm", Scheme::Eia96},
+        // Capacitors: 10 x 10^4 pF; 8 and 9 divide.
+        Example{C, "104", "100.00 nF", Scheme::CapacitorDigits},
+        Example{C, "109", "  1.00 pF", Scheme::CapacitorDigits},
+        Example{C, "479", "  4.70 pF", Scheme::CapacitorDigits},
+        Example{C, "478", "  0.47 pF", Scheme::CapacitorDigits},
+        Example{Any, "473M", " 47.00 nF +/- 20%", Scheme::CapacitorDigits},
+        Example{Any, "104K", "100.00 nF +/- 10%", Scheme::CapacitorDigits},
+        Example{Any, "2A104J", "100.00 nF +/- 5% 100V", Scheme::CapacitorDigits},
+        Example{Any, "104K 250V", "100.00 nF +/- 10% 250V", Scheme::CapacitorDigits},
+        Example{Any, "104 63 V", "100.00 nF 63V", Scheme::CapacitorDigits},
+        Example{Any, "1H101J", "100.00 pF +/- 5% 50V", Scheme::CapacitorDigits},
+        Example{Any, "105Z", "  1.00 uF -20% +80%", Scheme::CapacitorDigits},
+        // Value notation: the letter is the point.
+        Example{Any, "4n7", "  4.70 nF", Scheme::CapacitorValue},
+        Example{Any, "n47", "470.00 pF", Scheme::CapacitorValue},
+        Example{Any, "2u2", "  2.20 uF", Scheme::CapacitorValue},
+        Example{Any, "1p5", "  1.50 pF", Scheme::CapacitorValue},
+        Example{Any, "47p", " 47.00 pF", Scheme::CapacitorValue},
+        Example{Any, "100n", "100.00 nF", Scheme::CapacitorValue},
+        Example{Any, "4n7K", "  4.70 nF +/- 10%", Scheme::CapacitorValue},
+        Example{C, "4N7", "  4.70 nF", Scheme::CapacitorValue},
+        Example{C, "1R5", "  1.50 pF", Scheme::CapacitorValue},
+        // Film capacitors in microfarads.
+        Example{Any, "0.1", "100.00 nF", Scheme::CapacitorMicro},
+        Example{Any, ".1", "100.00 nF", Scheme::CapacitorMicro},
+        Example{Any, ".047K", " 47.00 nF +/- 10%", Scheme::CapacitorMicro},
+        Example{Any, "2.2", "  2.20 uF", Scheme::CapacitorMicro},
+        // Inductors: 10 x 10^1 uH; N the point in nH.
+        Example{L, "101", "100.00 uH", Scheme::InductorDigits},
+        Example{L, "4R7", "  4.70 uH", Scheme::InductorDigits},
+        Example{L, "102", "  1.00 mH", Scheme::InductorDigits},
+        Example{L, "R47", "470.00 nH", Scheme::InductorDigits},
+        Example{L, "47N", " 47.00 nH", Scheme::InductorNanohenry},
+        Example{L, "4N7", "  4.70 nH", Scheme::InductorNanohenry}),
+    [](const auto &info) {
+        std::string name = std::string(info.param.kind ? KindName(*info.param.kind) : "any") + "_";
+        for (const char *p = info.param.code; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
+
+struct VoltageCase {
+    const char *code;
+    const char *volts;
+};
+
+class VoltageCodes : public testing::TestWithParam<VoltageCase> {};
+
+TEST_P(VoltageCodes, InFrontOfTheCode) {
+    const PrintedResult result = Read(Any, std::string(GetParam().code) + "104J");
+    ASSERT_TRUE(result.reading) << result.error;
+    EXPECT_EQ(LineText(*result.reading), std::string("100.00 nF +/- 5% ") + GetParam().volts + "V");
+}
+
+// The EIA table as the charts print it.
+INSTANTIATE_TEST_SUITE_P(
+    Eia, VoltageCodes,
+    testing::Values(VoltageCase{"0E", "2.5"}, VoltageCase{"0G", "4"}, VoltageCase{"0L", "5.5"},
+                    VoltageCase{"0J", "6.3"}, VoltageCase{"1A", "10"}, VoltageCase{"1C", "16"},
+                    VoltageCase{"1D", "20"}, VoltageCase{"1E", "25"}, VoltageCase{"1V", "35"},
+                    VoltageCase{"1G", "40"}, VoltageCase{"1H", "50"}, VoltageCase{"1J", "63"},
+                    VoltageCase{"1K", "80"}, VoltageCase{"2A", "100"}, VoltageCase{"2Q", "110"},
+                    VoltageCase{"2B", "125"}, VoltageCase{"2C", "160"}, VoltageCase{"2Z", "180"},
+                    VoltageCase{"2D", "200"}, VoltageCase{"2P", "220"}, VoltageCase{"2E", "250"},
+                    VoltageCase{"2F", "315"}, VoltageCase{"2V", "350"}, VoltageCase{"2G", "400"},
+                    VoltageCase{"2W", "450"}, VoltageCase{"2H", "500"}, VoltageCase{"2J", "630"},
+                    VoltageCase{"2K", "800"}, VoltageCase{"3A", "1000"}),
+    [](const auto &info) { return std::string(info.param.code); });
+
+struct LetterCase {
+    char letter;
+    const char *tolerance; // as the line writes it
+};
+
+class ToleranceLetters : public testing::TestWithParam<LetterCase> {};
+
+TEST_P(ToleranceLetters, AfterTheDigits) {
+    const PrintedResult result = Read(Any, std::string("471") + GetParam().letter);
+    ASSERT_TRUE(result.reading) << result.error;
+    EXPECT_EQ(LineText(*result.reading), std::string("470.00 pF ") + GetParam().tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Charts, ToleranceLetters,
+                         testing::Values(LetterCase{'B', "+/- 0.1 pF"},
+                                         LetterCase{'C', "+/- 0.25 pF"},
+                                         LetterCase{'D', "+/- 0.5 pF"}, LetterCase{'F', "+/- 1%"},
+                                         LetterCase{'G', "+/- 2%"}, LetterCase{'J', "+/- 5%"},
+                                         LetterCase{'K', "+/- 10%"}, LetterCase{'M', "+/- 20%"},
+                                         LetterCase{'Z', "-20% +80%"},
+                                         LetterCase{'P', "-0% +100%"}),
+                         [](const auto &info) { return std::string(1, info.param.letter); });
+
+struct BadCase {
+    std::optional<PartKind> kind;
+    const char *code;
+    const char *message;
+};
+
+std::ostream &operator<<(std::ostream &out, const BadCase &b) {
+    return out << b.code;
+}
+
+class BadCodes : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadCodes, SayWhatIsWrong) {
+    const PrintedResult result = Read(GetParam().kind, GetParam().code);
+    EXPECT_FALSE(result.reading);
+    EXPECT_EQ(result.error, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, BadCodes,
+    testing::Values(
+        BadCase{Any, "", "no code: type it as printed, like 472, 01C, 104K or 4R7"},
+        BadCase{R, "   ", "no code: type it as printed, like 472, 01C, 104K or 4R7"},
+        BadCase{Any, "01G",
+                "01G: G is not an EIA-96 multiplier letter; the letters are Z Y R X S A B H C D E "
+                "F"},
+        BadCase{Any, "97C", "97C: EIA-96 values run from 01 to 96"},
+        BadCase{Any, "00A", "00A: EIA-96 values run from 01 to 96"},
+        BadCase{Any, "12345678901234567", "1234567890123456...: too long for a printed code"},
+        BadCase{Any, "0.1.2", "0.1.2: two decimal marks"},
+        BadCase{R, "4R7R", "4R7R: two decimal marks"},
+        BadCase{C, "4n7n", "4n7n: two decimal marks"},
+        BadCase{L, "4N7R", "4N7R: two decimal marks"},
+        BadCase{C, "104X",
+                "104X: X is not a tolerance letter; the letters are B C D F G J K M Z P"},
+        BadCase{Any, "2X104J",
+                "2X104J: 2X is not an EIA voltage code; the codes are 0E 0G 0L 0J 1A 1C 1D 1E 1V "
+                "1G 1H 1J 1K 2A 2Q 2B 2C 2Z 2D 2P 2E 2F 2V 2G 2W 2H 2J 2K 3A"},
+        BadCase{Any, "2A104J 250V", "2A104J 250V: two working voltages"},
+        BadCase{R, "47", "47: a resistor code has three or four characters, or is 0"},
+        BadCase{R, "10000", "10000: a resistor code has three or four characters, or is 0"},
+        BadCase{C, "01C", "01C: not a capacitor code; it reads as a resistor (10.00 kohm)"},
+        BadCase{R, "104K", "104K: not a resistor code; it reads as a capacitor (100.00 nF)"},
+        BadCase{L, "4n7K", "4n7K: not an inductor code; it reads as a capacitor (4.70 nF)"},
+        BadCase{Any, "104",
+                "104: reads as a resistor (100.00 kohm), a capacitor (100.00 nF) or an inductor "
+                "(100.00 mH); give the kind"},
+        BadCase{Any, "4N7",
+                "4N7: reads as a capacitor (4.70 nF) or an inductor (4.70 nH); give the kind"},
+        BadCase{Any, "hello",
+                "hello: not a printed code like 472, 4701, 01C, 104K, 2A104J, 4n7, 0.1, 101 or "
+                "47N"},
+        BadCase{C, "47", "47: not a capacitor code like 104, 104K, 2A104J, 4n7, 2u2, 47p or 0.1"},
+        BadCase{L, "1001", "1001: not an inductor code; it reads as a resistor (1.00 kohm)"},
+        BadCase{L, "12345", "12345: not an inductor code like 101, 4R7, 47N or 4N7"},
+        BadCase{L, "4R",
+                "4R: with R as the point an inductor code has three characters, R not last"}));
+
+TEST(PrintedKinds, AmbiguousCodesNameEveryKind) {
+    EXPECT_EQ(Read(Any, "104").kinds, (std::vector<PartKind>{R, C, L}));
+    EXPECT_EQ(Read(Any, "4R7").kinds, (std::vector<PartKind>{R, C, L}));
+    EXPECT_TRUE(Read(Any, "01C").kinds.empty());
+}
+
+// 4.7 kohm is E24's; the colour pages give it, R2 with the usual 5 %.
+TEST(PrintedDetails, ThreeDigitResistor) {
+    const auto names = std::array<std::string, ColourCount>{
+        "black", "brown", "red",    "orange", "yellow",    "green",   "blue", "viola",
+        "gray",  "white", "silver", "gold",   "no colour", "no band", "pink"};
+    const PrintedResult result = Read(R, "472");
+    ASSERT_TRUE(result.reading);
+    const std::vector<std::string> lines = DetailLines(*result.reading, names);
+    ASSERT_GE(lines.size(), 5U);
+    EXPECT_EQ(lines[0],
+              "read as: resistor, three digits: two significant digits and a power of ten, R the "
+              "point");
+    EXPECT_EQ(lines[1], "range: none, this code carries no tolerance");
+    EXPECT_EQ(lines[2], "E-series: E6, E12, E24, E192");
+    EXPECT_EQ(lines[3], "tolerance: not marked; parts with this code are usually +/- 5%");
+    EXPECT_EQ(lines[4], "colour page: R2 yellow, viola, red, gold = 4.70 kohm +/- 5%");
+    const std::vector<ColourMatch> pages = ColourPages(*result.reading);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages[0].page->caption, "R2");
+    EXPECT_EQ(pages[0].selection, (Selection{4, 7, 4, 1}));
+}
+
+// 100 nF, 5 %, 100 V: C3 shows all three.
+TEST(PrintedDetails, VoltageCodeFindsTheWholeLine) {
+    const PrintedResult result = Read(Any, "2A104J");
+    ASSERT_TRUE(result.reading);
+    const Details details = Describe(*result.reading);
+    EXPECT_EQ(ToText(*details.lineMin, 2), "95.00");
+    EXPECT_EQ(ToText(*details.lineMax, 2), "105.00");
+    const std::vector<ColourMatch> pages = ColourPages(*result.reading);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages[0].page->caption, "C3");
+    EXPECT_TRUE(pages[0].whole);
+    EXPECT_EQ(DecodeLine(*pages[0].page, pages[0].selection), "100.00 nF 5% 100V");
+}
+
+TEST(PrintedDetails, ThirdDigitNineDiffersFromPageC5) {
+    const PrintedResult result = Read(C, "109");
+    ASSERT_TRUE(result.reading);
+    EXPECT_EQ(Describe(*result.reading).notes,
+              (std::vector<std::string>{"page C5 reads the third digit 9 as x10^9; the charts, "
+                                        "and this reading, as x0.1"}));
+    EXPECT_TRUE(Describe(*Read(C, "107").reading).notes.empty());
+}
+
+struct NearestCase {
+    Decimal value; // in the line's unit
+    const char *e24below, *e24above, *e96below, *e96above;
+};
+
+class Nearest : public testing::TestWithParam<NearestCase> {};
+
+TEST_P(Nearest, NeighboursInE24AndE96) {
+    const NearestCase &c = GetParam();
+    const std::vector<NearestInSeries> nearest = NearestStandardValues(c.value);
+    ASSERT_EQ(nearest.size(), 2U);
+    EXPECT_EQ(nearest[0].series, "E24");
+    EXPECT_EQ(ToText(nearest[0].below, 2), c.e24below);
+    EXPECT_EQ(ToText(nearest[0].above, 2), c.e24above);
+    EXPECT_EQ(nearest[1].series, "E96");
+    EXPECT_EQ(ToText(nearest[1].below, 2), c.e96below);
+    EXPECT_EQ(ToText(nearest[1].above, 2), c.e96above);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByHand, Nearest,
+    testing::Values(NearestCase{{25, 1}, "2.40", "2.70", "2.49", "2.55"},
+                    NearestCase{{985, 0}, "910.00", "1000.00", "976.00", "1000.00"},
+                    NearestCase{{1234, 3}, "1.20", "1.30", "1.21", "1.24"},
+                    NearestCase{{101, 0}, "100.00", "110.00", "100.00", "102.00"}));
+
+} // namespace
+} // namespace tavrix::codes::test
