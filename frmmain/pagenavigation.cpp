@@ -67,6 +67,12 @@ void FillPageMenu(QMenu *menu, const std::shared_ptr<const PageTurner> &turner) 
         QObject::connect(action, &QAction::triggered, pageControl,
                          [turner, index] { turner->TurnTo(index); });
     }
+    // The window's own entries after the pages.
+    if (auto *read = pageControl->window()->findChild<QAction *>(QStringLiteral("ReadPrintedCode"),
+                                                                 Qt::FindDirectChildrenOnly)) {
+        menu->addSeparator();
+        menu->addAction(read);
+    }
 }
 
 // In the page menu a letter goes to the page whose tab caption starts with

@@ -16,6 +16,7 @@
 #include "pagenavigation.h"
 #include "pagewidgets.h"
 #include "plaintext.h"
+#include "printedcode.h"
 #include "resources/pictures.h"
 #include "resourcetext.h"
 #include "resultline.h"
@@ -197,6 +198,7 @@ TForm1::TForm1(QWidget *parent)
     auto *resultLines = new ResultLines(ui->PageControl1, pages, *staleLines);
     connect(this, &TForm1::decoded, new LineDetails(pages, *resultLines), &LineDetails::Decoded);
     new FindField(ui->PageControl1, pages, *resultLines, [this] { ui->Button1->click(); });
+    InstallPrintedCode(ui->PageControl1, pages, [this] { ui->Button1->click(); });
     ShowMeaningsInLists(pages);
     ShowLiveDrawings(ui->PageControl1, pages);
     PickByDigitKeys(pages);

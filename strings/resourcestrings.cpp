@@ -161,6 +161,18 @@ constexpr std::array<Row, ResourceStringCount> Rows{{
     // TRANSLATORS: shown when a result line is copied after its bands have changed.
     {Rs::CopiedOutOfDate, "frmmain.copiedstale",
      N_("Copied an out-of-date line: press OK or Enter to decode the new selection")},
+    // TRANSLATORS: the dialog that reads codes printed on parts instead of bands.
+    {Rs::ReadPrintedCode, "frmmain.printed", N_("Read a printed code…")},
+    {Rs::PrintedCode, "frmmain.printed_code", N_("Printed code")},
+    // TRANSLATORS: the empty code field; the examples are typed as they are.
+    {Rs::PrintedCodeHint, "frmmain.printed_hint", N_("Code as printed, e.g. 472, 01C, 104K, 4n7")},
+    {Rs::PartKind, "frmmain.part_kind", N_("Kind of part")},
+    {Rs::KindResistor, "frmmain.kind_r", N_("resistor")},
+    {Rs::KindCapacitor, "frmmain.kind_c", N_("capacitor")},
+    {Rs::KindInductor, "frmmain.kind_l", N_("inductor")},
+    {Rs::ShowOnColourPage, "frmmain.show_colours", N_("Show on a colour page")},
+    // TRANSLATORS: %1 says what is wrong with the typed code, in English.
+    {Rs::NotAPrintedCode, "frmmain.notprinted", N_("Not a printed code: %1")},
 }};
 
 // Every row in place and filled: a missing row leaves the last ones empty.

@@ -117,6 +117,15 @@ enum class Rs {
     NoteThirdDigit8,
     NoteThirdDigit9,
     CopiedOutOfDate,
+    ReadPrintedCode,
+    PrintedCode,
+    PrintedCodeHint,
+    PartKind,
+    KindResistor,
+    KindCapacitor,
+    KindInductor,
+    ShowOnColourPage,
+    NotAPrintedCode,
     Count // not a text: the number of them
 };
 

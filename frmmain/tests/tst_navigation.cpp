@@ -35,6 +35,7 @@ const QStringList Entries{
     "D3 \u2013 Diode: type number 1N, 4 digits and a suffix letter",
     "L \u2013 Inductor: 4 bands with tolerance",
     "About \u2013 Name, version and licence of the program",
+    "Read a printed code\u2026",
 };
 
 } // namespace

@@ -1,0 +1,176 @@
+#include "printedcode.h"
+
+#include "accessibility.h"
+#include "colournames.h"
+#include "plaintext.h"
+#include "resourcetext.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace tavrix::frmmain {
+namespace {
+
+// The kind box's items, in codes::PartKinds order.
+constexpr std::array<Rs, 3> KindTexts{Rs::KindResistor, Rs::KindCapacitor, Rs::KindInductor};
+static_assert(KindTexts.size() == codes::PartKinds.size());
+
+QLabel *PlainLabel(const QString &name, QWidget *parent) {
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+PrintedCodeDialog::PrintedCodeDialog(QTabWidget *pageControl, std::vector<PageWidgets> widgets,
+                                     std::function<void()> pressOk)
+    : QDialog(pageControl->window())
+    , pageControl(pageControl)
+    , pages(std::move(widgets))
+    , pressOk(std::move(pressOk))
+    , edit(new QLineEdit(this))
+    , kind(new QComboBox(this))
+    , line(PlainLabel(QStringLiteral("PrintedCodeLine"), this))
+    , details(PlainLabel(QStringLiteral("PrintedCodeDetails"), this))
+    , show(new QPushButton(WithoutShortcut(Text(Rs::ShowOnColourPage)), this)) {
+    setObjectName(QStringLiteral("PrintedCodeDialog"));
+    setWindowTitle(WithoutShortcut(Text(Rs::ReadPrintedCode)).remove(QChar(0x2026)));
+    edit->setObjectName(QStringLiteral("PrintedCodeEdit"));
+    edit->setPlaceholderText(Text(Rs::PrintedCodeHint));
+    edit->setAccessibleName(Text(Rs::PrintedCode));
+    kind->setObjectName(QStringLiteral("PrintedCodeKind"));
+    kind->setAccessibleName(Text(Rs::PartKind));
+    for (Rs text : KindTexts)
+        kind->addItem(Text(text));
+    show->setObjectName(QStringLiteral("PrintedCodeShow"));
+    show->setDefault(true); // Enter, once there is a colour page to show
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->addButton(show, QDialogButtonBox::ActionRole);
+    QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
+    close->setObjectName(QStringLiteral("PrintedCodeClose"));
+    close->setText(WithoutShortcut(Text(Rs::CloseButton)));
+    close->setAutoDefault(false);
+
+    auto *form = new QFormLayout;
+    auto *codeLabel = new QLabel(Text(Rs::PrintedCode), this);
+    codeLabel->setTextFormat(Qt::PlainText);
+    codeLabel->setBuddy(edit);
+    form->addRow(codeLabel, edit);
+    auto *kindLabel = new QLabel(Text(Rs::PartKind), this);
+    kindLabel->setTextFormat(Qt::PlainText);
+    kindLabel->setBuddy(kind);
+    form->addRow(kindLabel, kind);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(line);
+    layout->addWidget(details, 1);
+    layout->addWidget(buttons);
+    setMinimumWidth(360);
+
+    connect(edit, &QLineEdit::textEdited, this, &PrintedCodeDialog::Update);
+    connect(kind, &QComboBox::currentIndexChanged, this, &PrintedCodeDialog::Update);
+    connect(show, &QPushButton::clicked, this, &PrintedCodeDialog::ShowOnColourPage);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    Update();
+}
+
+void PrintedCodeDialog::Open() {
+    const int current = pageControl->currentIndex();
+    if (current >= 0 && std::size_t(current) < codes::Pages.size()) {
+        const codes::Family family = codes::Pages[std::size_t(current)].family;
+        const QSignalBlocker quiet(kind);
+        if (family == codes::Family::Resistor)
+            kind->setCurrentIndex(0);
+        else if (family == codes::Family::Capacitor)
+            kind->setCurrentIndex(1);
+        else if (family == codes::Family::Inductor)
+            kind->setCurrentIndex(2);
+    }
+    Update();
+    show->setEnabled(match.has_value());
+    edit->selectAll();
+    edit->setFocus(Qt::ShortcutFocusReason);
+    QDialog::open();
+}
+
+// The code alone settles the kind where only one kind reads it; otherwise
+// the kind chosen reads it.
+void PrintedCodeDialog::Update() {
+    const std::string code = edit->text().toStdString();
+    codes::PrintedResult result = codes::Read(std::nullopt, code);
+    if (result.reading) {
+        const QSignalBlocker quiet(kind);
+        kind->setCurrentIndex(int(result.reading->kind));
+    } else if (!result.kinds.empty() || codes::Trim(code).empty()) {
+        result = codes::Read(codes::PartKinds[std::size_t(kind->currentIndex())], code);
+    }
+    const QString oldLine = line->text();
+    QStringList lines;
+    match.reset();
+    if (result.reading) {
+        line->setText(QString::fromStdString(codes::LineText(*result.reading)));
+        for (const std::string &text : codes::DetailLines(*result.reading, ColourNameTexts()))
+            lines.append(QString::fromStdString(text));
+        const std::vector<codes::ColourMatch> matches = codes::ColourPages(*result.reading);
+        if (!matches.empty())
+            match = matches.front();
+    } else if (codes::Trim(code).empty()) {
+        line->clear();
+    } else {
+        line->setText(Text(Rs::NotAPrintedCode).arg(QString::fromStdString(result.error)));
+    }
+    details->setText(lines.join(QLatin1Char('\n')));
+    show->setEnabled(match.has_value());
+    // Read while the field has the focus, and said as the window's results are.
+    edit->setAccessibleDescription(line->text());
+    QAccessibleEvent described(edit, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+    if (line->text() != oldLine && !line->text().isEmpty() && isVisible())
+        access::Announce(pageControl->window(), line->text());
+}
+
+void PrintedCodeDialog::ShowOnColourPage() {
+    if (!match)
+        return;
+    const std::size_t index = codes::PageIndex(*match->page);
+    pageControl->setCurrentIndex(int(index));
+    const PageWidgets &widgets = pages[index];
+    for (std::size_t band = 0; band < widgets.boxes.size() && band < match->selection.size();
+         ++band)
+        widgets.boxes[band]->setCurrentIndex(match->selection[band]);
+    pressOk();
+    accept();
+}
+
+void InstallPrintedCode(QTabWidget *pageControl, std::vector<PageWidgets> widgets,
+                        std::function<void()> pressOk) {
+    QWidget *window = pageControl->window();
+    auto *action = new QAction(WithoutShortcut(Text(Rs::ReadPrintedCode)), window);
+    action->setObjectName(QStringLiteral("ReadPrintedCode"));
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    // Made when first asked for: nothing of it at start-up.
+    QObject::connect(action, &QAction::triggered, window,
+                     [pageControl, widgets = std::move(widgets), pressOk = std::move(pressOk),
+                      dialog = QPointer<PrintedCodeDialog>()]() mutable {
+                         if (!dialog)
+                             dialog = new PrintedCodeDialog(pageControl, widgets, pressOk);
+                         dialog->Open();
+                     });
+}
+
+} // namespace tavrix::frmmain
