@@ -101,9 +101,9 @@ void PrintedCodeDialog::Open() {
     }
     Update();
     show->setEnabled(match.has_value());
+    QDialog::open();
     edit->selectAll();
     edit->setFocus(Qt::ShortcutFocusReason);
-    QDialog::open();
 }
 
 // The code alone settles the kind where only one kind reads it; otherwise
