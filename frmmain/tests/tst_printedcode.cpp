@@ -108,7 +108,8 @@ private slots:
         QCOMPARE(Line(), "100.00 pF");
         QTest::keyClick(Kind(), Qt::Key_Down);
         QCOMPARE(Line(), "100.00 uH");
-        QVERIFY(Details().contains("colour page: L brown, black, brown, "));
+        QVERIFY(Details().contains("colour page: L " +
+                                   Tr("brown, black, brown, ", "barna, fekete, barna, ")));
     }
 
     void enterShowsTheColourPageWithItsBands() {
