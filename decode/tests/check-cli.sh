@@ -192,6 +192,28 @@ expect "svg wrong item" 2 '' "tavrix-decode: R2 band 4 (tolerance) has no item \
     -- --svg R2 yellow violet red pink
 expect "svg with find" 2 '' 'tavrix-decode: --svg draws one selection: --svg PAGE ITEM...' -- --svg --find R2 4k7
 
+# Printed codes: the kind given or settled by the code, details, JSON, errors.
+expect "code R 472" 0 '  4.70 kohm' '' -- --code R 472
+expect "code 01C" 0 ' 10.00 kohm' '' -- --code 01C
+expect "code kind in lower case" 0 '100.00 nF' '' -- --code c 104
+expect "code 2A104J" 0 '100.00 nF +/- 5% 100V' '' -- --code 2A104J
+expect "code with a voltage after" 0 '100.00 nF +/- 10% 250V' '' -- --code 104K 250V
+expect "code 4n7" 0 '  4.70 nF' '' -- --code 4n7
+expect "code L 47N" 0 ' 47.00 nH' '' -- --code L 47N
+expect "code details" 0 $' 10.00 kohm\n\tread as: resistor, EIA-96: the number of the E96 value and a multiplier letter\n\trange: none, this code carries no tolerance\n\tE-series: E6, E12, E24, E48, E96, E192\n\ttolerance: not marked; parts with this code are usually +/- 1%\n\tcolour page: R2 brown, black, orange, brown = 10.00 kohm +/- 1%\n\tcolour page: R3 brown, black, black, red, brown = 10.00 kohm +/- 1%\n\tcolour page: R4 brown, black, black, red, brown, brown = 10.00 kohm +/- 1% 100ppm\n\tcolour page: R1 brown, black, orange = 10.00 kohm +/- 20 %' '' \
+    -- --details --code 01C
+expect "code details nearest" 0 $'  2.50 kohm\n\tread as: resistor, four digits: three significant digits and a power of ten, R the point\n\trange: none, this code carries no tolerance\n\tE-series: none\n\tnearest: E24 2.40 or 2.70 kohm; E96 2.49 or 2.55 kohm\n\ttolerance: not marked; parts with this code are usually +/- 1%\n\tcolour page: R2 red, green, red, brown = 2.50 kohm +/- 1%\n\tcolour page: R3 red, green, black, brown, brown = 2.50 kohm +/- 1%\n\tcolour page: R4 red, green, black, brown, brown, brown = 2.50 kohm +/- 1% 100ppm\n\tcolour page: R1 red, green, red = 2.50 kohm +/- 20 %' '' \
+    -- --details --code 2501
+expect "code details C5 note" 0 $'  1.00 pF\n\tread as: capacitor, three digits in pF: two significant digits and a power of ten, 8 x0.01, 9 x0.1\n\trange: none, this code carries no tolerance\n\tE-series: E6, E12, E24, E48, E96, E192\n\tcolour page: C1 white, brown, black = 1.00 pF\n\tcolour page: C2 black, brown, black, white, black = 1.00 pF 2% TC: 0\n\tcolour page: C3 brown, black, gold, silver, gold = 1.00 pF 20% 2000V\n\tnote: page C5 reads the third digit 9 as x10^9; the charts, and this reading, as x0.1' '' \
+    -- --details --code C 109
+expect "code json" 0 '{"code":"2A104J","kind":"capacitor","scheme":"three digits in pF: two significant digits and a power of ten, 8 x0.01, 9 x0.1","line":"100.00 nF +/- 5% 100V","value":100000,"unit":"pF","tolerance":"5%","usual_tolerance":null,"voltage":100,"min":95000,"max":105000,"series":["E6","E12","E24","E48","E96","E192"],"nearest":[],"pages":[{"page":"C3","items":["brown","black","yellow","yellow","black"],"line":"100.00 nF 5% 100V","whole":true},{"page":"C1","items":["yellow","brown","black"],"line":"100.00 nF","whole":false},{"page":"C2","items":["black","brown","black","yellow","black"],"line":"100.00 nF 20% TC: 0","whole":false},{"page":"C4","items":["brown","black","gray","black"],"line":"  0.10 uF 10V","whole":false}],"notes":[]}' '' \
+    -- --json --code 2A104J
+expect "code EIA-96 letter" 2 '' 'tavrix-decode: 01G: G is not an EIA-96 multiplier letter; the letters are Z Y R X S A B H C D E F' -- --code 01G
+expect "code EIA-96 range" 2 '' 'tavrix-decode: 97C: EIA-96 values run from 01 to 96' -- --code 97C
+expect "code needs the kind" 2 '' 'tavrix-decode: 4R7: reads as a resistor (4.70 ohm), a capacitor (4.70 pF) or an inductor (4.70 uH); give the kind' -- --code 4R7
+expect "code of another kind" 2 '' 'tavrix-decode: 104K: not a resistor code; it reads as a capacitor (100.00 nF)' -- --code R 104K
+expect "code missing" 2 '' 'tavrix-decode: --code takes a printed code, for example --code R 472' -- --code
+
 # Help, version, and no arguments at all.
 expect "version" 0 "tavrix-decode $version" '' -- --version
 "$decode" --help | grep -q '^Examples:' || { echo "FAIL --help has no examples" >&2; failures=$((failures + 1)); }
@@ -246,6 +268,8 @@ completes "find page" 'L' --find l
 completes "svg option" '--svg' --sv
 completes "svg items" 'gold green gray' --svg R2 yellow violet g
 completes "find value" '' --find R2 ''
+completes "code kind" 'C' --code c
+completes "code itself" '' --code R ''
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures checks failed" >&2
