@@ -49,7 +49,7 @@ struct PrintedResult {
 
 // The reading of a printed code as a part of that kind, or, without a kind,
 // as the one kind that reads it.
-PrintedResult Read(std::optional<PartKind> kind, std::string_view code);
+PrintedResult Read(std::optional<PartKind> kind, std::string_view text);
 
 // The kind by its letter R, C or L, in any case.
 std::optional<PartKind> KindOf(std::string_view letter);

@@ -87,7 +87,7 @@ PrintedCodeDialog::PrintedCodeDialog(QTabWidget *pageControl, std::vector<PageWi
     Update();
 }
 
-void PrintedCodeDialog::Open() {
+void PrintedCodeDialog::Present() {
     const int current = pageControl->currentIndex();
     if (current >= 0 && std::size_t(current) < codes::Pages.size()) {
         const codes::Family family = codes::Pages[std::size_t(current)].family;
@@ -169,7 +169,7 @@ void InstallPrintedCode(QTabWidget *pageControl, std::vector<PageWidgets> widget
                       dialog = QPointer<PrintedCodeDialog>()]() mutable {
                          if (!dialog)
                              dialog = new PrintedCodeDialog(pageControl, widgets, pressOk);
-                         dialog->Open();
+                         dialog->Present();
                      });
 }
 

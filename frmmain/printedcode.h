@@ -31,7 +31,7 @@ public:
                       std::function<void()> pressOk);
 
     // Presets the kind from the page in front and shows the dialog.
-    void Open();
+    void Present();
 
 private:
     void Update();
