@@ -20,7 +20,12 @@ struct Unreadable {
 };
 
 // Where this program reads a band otherwise than most marking charts.
-enum class ChartNote : std::uint8_t { ThirdDigit8, ThirdDigit9 };
+enum class ChartNote : std::uint8_t {
+    ThirdDigit8,        // C5's third digit 8, read as x10^8
+    ThirdDigit9,        // and 9, read as x10^9
+    C5ReadsThirdDigit8, // a printed code's 8 (x0.01), which C5 reads otherwise
+    C5ReadsThirdDigit9,
+};
 
 // The standard values of a series next to a value that is not one of them,
 // in the line's unit.

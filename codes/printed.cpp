@@ -488,28 +488,6 @@ std::string_view BaseUnit(PartKind kind) {
     return "uH";
 }
 
-std::string_view SchemeText(Scheme scheme) {
-    switch (scheme) {
-    case Scheme::ThreeDigits:
-        return "three digits: two significant digits and a power of ten, R the point";
-    case Scheme::FourDigits:
-        return "four digits: three significant digits and a power of ten, R the point";
-    case Scheme::Eia96:
-        return "EIA-96: the number of the E96 value and a multiplier letter";
-    case Scheme::CapacitorDigits:
-        return "three digits in pF: two significant digits and a power of ten, 8 x0.01, 9 x0.1";
-    case Scheme::CapacitorValue:
-        return "the value with its unit letter as the point: p, n, u (R in pF)";
-    case Scheme::CapacitorMicro:
-        return "a decimal number in uF, as on film capacitors";
-    case Scheme::InductorDigits:
-        return "three digits in uH: two significant digits and a power of ten, R the point";
-    case Scheme::InductorNanohenry:
-        break;
-    }
-    return "N as the point, in nH";
-}
-
 PrintedResult Read(std::optional<PartKind> kind, std::string_view text) {
     const std::string_view code = Trim(text);
     if (code.empty())
@@ -605,41 +583,11 @@ std::vector<ColourMatch> ColourPages(const PrintedReading &printed) {
 Details Describe(const PrintedReading &printed) {
     Details details = Describe(printed.reading, BaseUnit(printed.kind));
     details.line = LineText(printed);
-    if (printed.c5Differs) {
-        details.chartNotes.push_back(*printed.c5Differs);
-        details.notes.emplace_back(*printed.c5Differs == ChartNote::ThirdDigit8
-                                       ? "page C5 reads the third digit 8 as x10^8; the "
-                                         "charts, and this reading, as x0.01"
-                                       : "page C5 reads the third digit 9 as x10^9; the "
-                                         "charts, and this reading, as x0.1");
-    }
+    if (printed.c5Differs)
+        details.chartNotes.push_back(*printed.c5Differs == ChartNote::ThirdDigit8
+                                         ? ChartNote::C5ReadsThirdDigit8
+                                         : ChartNote::C5ReadsThirdDigit9);
     return details;
-}
-
-std::vector<std::string> DetailLines(const PrintedReading &printed, ColourNameTable names) {
-    const Details details = Describe(printed);
-    std::vector<std::string> lines{"read as: " + std::string(KindName(printed.kind)) + ", " +
-                                   std::string(SchemeText(printed.scheme))};
-    for (std::string &line : ValueLines(details))
-        lines.push_back(std::move(line));
-    if (printed.reading.tolerance.kind == Tolerance::Kind::None &&
-        printed.usualTolerance.kind != Tolerance::Kind::None)
-        lines.push_back("tolerance: not marked; parts with this code are usually +/- " +
-                        ToText(printed.usualTolerance));
-    const std::vector<ColourMatch> matches = ColourPages(printed);
-    for (const ColourMatch &match : matches) {
-        std::vector<std::string> items;
-        for (std::size_t band = 0; band < match.selection.size(); ++band)
-            items.push_back(ItemText(*match.page, band, match.selection[band], names));
-        lines.push_back("colour page: " + std::string(match.page->caption) + " " +
-                        Joined(items, ", ") + " = " +
-                        std::string(Trim(DecodeLine(*match.page, match.selection))));
-    }
-    if (matches.empty())
-        lines.emplace_back("colour page: none gives this value");
-    for (const std::string &note : details.notes)
-        lines.push_back("note: " + note);
-    return lines;
 }
 
 } // namespace tavrix::codes

@@ -54,9 +54,8 @@ PrintedResult Read(std::optional<PartKind> kind, std::string_view text);
 // The kind by its letter R, C or L, in any case.
 std::optional<PartKind> KindOf(std::string_view letter);
 
-std::string_view KindName(PartKind kind); // "resistor"
+std::string_view KindName(PartKind kind); // "resistor", as the JSON names it
 std::string_view BaseUnit(PartKind kind); // "ohm", "pF", "uH"
-std::string_view SchemeText(Scheme scheme);
 
 // The line, in the pages' style: "  4.70 kohm", "100.00 nF +/- 5% 100V".
 std::string LineText(const PrintedReading &printed);
@@ -73,9 +72,9 @@ struct ColourMatch {
 // L) that gives the value; whole matches first, then page order.
 std::vector<ColourMatch> ColourPages(const PrintedReading &printed);
 
-// The details: range, E-series, nearest standard values, the scheme, the
-// colour pages, and where page C5 reads the code otherwise.
+// The details: range, E-series, nearest standard values and where page C5
+// reads the code otherwise; the words for them, with the scheme and the
+// colour pages, are the strings' (strings/explain.h).
 Details Describe(const PrintedReading &printed);
-std::vector<std::string> DetailLines(const PrintedReading &printed, ColourNameTable names);
 
 } // namespace tavrix::codes

@@ -2,10 +2,10 @@
 // back from a value to the bands. Only the Qt-free core, so it starts at once.
 #include "codes/lookup.h"
 #include "drawing/drawings.h"
+#include "printed.h"
 #include "strings/colournames.h"
 #include "strings/explain.h"
 #include "strings/pagetexts.h"
-#include "printed.h"
 
 #include <cstdio>
 #include <iostream>

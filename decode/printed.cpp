@@ -1,8 +1,9 @@
 #include "printed.h"
 
 #include "codes/lookup.h"
-#include "frmmain/colournames.h"
 #include "json.h"
+#include "strings/colournames.h"
+#include "strings/explain.h"
 
 #include <ostream>
 #include <string>
@@ -23,7 +24,7 @@ std::string Json(const codes::PrintedReading &printed, codes::ColourNameTable na
     std::string json =
         "{\"code\":" + JsonText(printed.code) +
         ",\"kind\":" + JsonText(codes::KindName(printed.kind)) +
-        ",\"scheme\":" + JsonText(codes::SchemeText(printed.scheme)) +
+        ",\"scheme\":" + JsonText(frmmain::SchemeText(printed.scheme)) +
         ",\"line\":" + JsonText(facts.line) + ",\"value\":" + codes::ToText(facts.value) +
         ",\"unit\":" + JsonText(facts.baseUnit) +
         ",\"tolerance\":" + textOrNull(codes::ToText(reading.tolerance)) +
@@ -51,7 +52,10 @@ std::string Json(const codes::PrintedReading &printed, codes::ColourNameTable na
                 ",\"line\":" + JsonText(codes::DecodeLine(*match.page, match.selection)) +
                 ",\"whole\":" + (match.whole ? "true" : "false") + "}";
     }
-    return json + "],\"notes\":" + JsonTexts(facts.notes) + "}";
+    std::vector<std::string> notes;
+    for (codes::ChartNote note : facts.chartNotes)
+        notes.push_back(frmmain::NoteText(note));
+    return json + "],\"notes\":" + JsonTexts(notes) + "}";
 }
 
 } // namespace
@@ -79,7 +83,7 @@ int ReadPrintedCode(const std::vector<std::string_view> &operands, bool details,
     }
     out << codes::LineText(*result.reading) << "\n";
     if (details)
-        for (const std::string &line : codes::DetailLines(*result.reading, names))
+        for (const std::string &line : frmmain::DetailLines(*result.reading, names))
             out << "\t" << line << "\n";
     return 0;
 }

@@ -1,9 +1,11 @@
 #include "printedcode.h"
 
 #include "accessibility.h"
-#include "colournames.h"
+#include "codes/text.h"
 #include "plaintext.h"
 #include "resourcetext.h"
+#include "strings/colournames.h"
+#include "strings/explain.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -122,7 +124,7 @@ void PrintedCodeDialog::Update() {
     match.reset();
     if (result.reading) {
         line->setText(QString::fromStdString(codes::LineText(*result.reading)));
-        for (const std::string &text : codes::DetailLines(*result.reading, ColourNameTexts()))
+        for (const std::string &text : DetailLines(*result.reading, ColourNameTexts()))
             lines.append(QString::fromStdString(text));
         const std::vector<codes::ColourMatch> matches = codes::ColourPages(*result.reading);
         if (!matches.empty())

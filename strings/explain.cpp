@@ -81,12 +81,54 @@ std::string NoteText(codes::ChartNote note) {
         return Text(Rs::NoteThirdDigit8);
     case codes::ChartNote::ThirdDigit9:
         return Text(Rs::NoteThirdDigit9);
+    case codes::ChartNote::C5ReadsThirdDigit8:
+        return Text(Rs::NoteC5ReadsThirdDigit8);
+    case codes::ChartNote::C5ReadsThirdDigit9:
+        return Text(Rs::NoteC5ReadsThirdDigit9);
     }
     return {};
 }
 
-std::vector<std::string> DetailLines(const codes::PageInfo &page, const codes::Details &details,
-                                     codes::ColourNameTable names) {
+std::string KindText(codes::PartKind kind) {
+    switch (kind) {
+    case codes::PartKind::Resistor:
+        return Text(Rs::KindResistor);
+    case codes::PartKind::Capacitor:
+        return Text(Rs::KindCapacitor);
+    case codes::PartKind::Inductor:
+        return Text(Rs::KindInductor);
+    }
+    return {};
+}
+
+std::string SchemeText(codes::Scheme scheme) {
+    using codes::Scheme;
+    switch (scheme) {
+    case Scheme::ThreeDigits:
+        return Text(Rs::SchemeThreeDigits);
+    case Scheme::FourDigits:
+        return Text(Rs::SchemeFourDigits);
+    case Scheme::Eia96:
+        return Text(Rs::SchemeEia96);
+    case Scheme::CapacitorDigits:
+        return Text(Rs::SchemeCapacitorDigits);
+    case Scheme::CapacitorValue:
+        return Text(Rs::SchemeCapacitorValue);
+    case Scheme::CapacitorMicro:
+        return Text(Rs::SchemeCapacitorMicro);
+    case Scheme::InductorDigits:
+        return Text(Rs::SchemeInductorDigits);
+    case Scheme::InductorNanohenry:
+        return Text(Rs::SchemeInductorNanohenry);
+    }
+    return {};
+}
+
+namespace {
+
+// The range, the E-series and the nearest standard values of a numeric
+// line; that a type number has none.
+std::vector<std::string> ValueLines(const codes::Details &details) {
     using codes::Tolerance;
     std::vector<std::string> lines;
     if (!details.numeric) {
@@ -104,17 +146,62 @@ std::vector<std::string> DetailLines(const codes::PageInfo &page, const codes::D
         lines.push_back(Text(Rs::DetailSeries, {series.empty() ? Text(Rs::DetailSeriesNone)
                                                                : codes::Joined(series, ", ")}));
     }
+    std::vector<std::string> nearest;
+    for (const codes::NearestInSeries &row : details.nearest)
+        nearest.push_back(Text(Rs::DetailNearestRow, {row.series, codes::ToText(row.below, 2),
+                                                      codes::ToText(row.above, 2), details.unit}));
+    if (!nearest.empty())
+        lines.push_back(Text(Rs::DetailNearest, {codes::Joined(nearest, "; ")}));
+    return lines;
+}
+
+std::string ItemsOf(const codes::PageInfo &page, const codes::Selection &selection,
+                    codes::ColourNameTable names) {
+    std::vector<std::string> items;
+    for (std::size_t band = 0; band < selection.size(); ++band)
+        items.push_back(codes::ItemText(page, band, selection[band], names));
+    return codes::Joined(items, ", ");
+}
+
+void AddNotes(std::vector<std::string> &lines, const codes::Details &details) {
+    for (codes::ChartNote note : details.chartNotes)
+        lines.push_back(Text(Rs::DetailNote, {NoteText(note)}));
+}
+
+} // namespace
+
+std::vector<std::string> DetailLines(const codes::PageInfo &page, const codes::Details &details,
+                                     codes::ColourNameTable names) {
+    std::vector<std::string> lines = ValueLines(details);
     if (details.reversed) {
-        std::vector<std::string> items;
-        for (std::size_t band = 0; band < details.reversed->size(); ++band)
-            items.push_back(codes::ItemText(page, band, (*details.reversed)[band], names));
-        lines.push_back(Text(Rs::DetailReversed,
-                             {codes::Joined(items, ", "), codes::Trim(details.reversedLine)}));
+        lines.push_back(Text(Rs::DetailReversed, {ItemsOf(page, *details.reversed, names),
+                                                  codes::Trim(details.reversedLine)}));
     } else if (details.unreadable) {
         lines.push_back(Text(Rs::DetailUnreadable, {UnreadableText(*details.unreadable, names)}));
     }
-    for (codes::ChartNote note : details.chartNotes)
-        lines.push_back(Text(Rs::DetailNote, {NoteText(note)}));
+    AddNotes(lines, details);
+    return lines;
+}
+
+std::vector<std::string> DetailLines(const codes::PrintedReading &printed,
+                                     codes::ColourNameTable names) {
+    using codes::Tolerance;
+    const codes::Details details = codes::Describe(printed);
+    std::vector<std::string> lines{
+        Text(Rs::PrintedReadAs, {KindText(printed.kind), SchemeText(printed.scheme)})};
+    for (std::string &line : ValueLines(details))
+        lines.push_back(std::move(line));
+    if (printed.reading.tolerance.kind == Tolerance::Kind::None &&
+        printed.usualTolerance.kind != Tolerance::Kind::None)
+        lines.push_back(Text(Rs::PrintedUsualTolerance, {codes::ToText(printed.usualTolerance)}));
+    const std::vector<codes::ColourMatch> matches = codes::ColourPages(printed);
+    for (const codes::ColourMatch &match : matches)
+        lines.push_back(Text(Rs::PrintedColourPage,
+                             {match.page->caption, ItemsOf(*match.page, match.selection, names),
+                              codes::Trim(codes::DecodeLine(*match.page, match.selection))}));
+    if (matches.empty())
+        lines.push_back(Text(Rs::PrintedNoColourPage));
+    AddNotes(lines, details);
     return lines;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "codes/details.h"
+#include "codes/printed.h"
 #include "codes/query.h"
 
 #include <initializer_list>
@@ -29,9 +30,19 @@ std::string UnreadableText(const codes::Unreadable &why, codes::ColourNameTable 
 std::string NoteText(codes::ChartNote note);
 
 // The details as plain text lines, each without its newline: the range,
-// the E-series, the reading from the other end and the chart notes. The
-// names give the reversed reading's items.
+// the E-series, the nearest standard values, the reading from the other end
+// and the chart notes. The names give the reversed reading's items.
 std::vector<std::string> DetailLines(const codes::PageInfo &page, const codes::Details &details,
                                      codes::ColourNameTable names);
+
+// A printed code's: how it was read, the range, E-series and nearest
+// values, its usual tolerance, the colour pages that give its value and
+// the notes.
+std::vector<std::string> DetailLines(const codes::PrintedReading &printed,
+                                     codes::ColourNameTable names);
+
+// "resistor"; "three digits: two significant digits and a power of ten...".
+std::string KindText(codes::PartKind kind);
+std::string SchemeText(codes::Scheme scheme);
 
 } // namespace tavrix::frmmain

@@ -173,6 +173,38 @@ constexpr std::array<Row, ResourceStringCount> Rows{{
     {Rs::ShowOnColourPage, "frmmain.show_colours", N_("Show on a colour page")},
     // TRANSLATORS: %1 says what is wrong with the typed code, in English.
     {Rs::NotAPrintedCode, "frmmain.notprinted", N_("Not a printed code: %1")},
+    // TRANSLATORS: %1 lists the standard values around one in no series.
+    {Rs::DetailNearest, "details.nearest", N_("nearest: %1")},
+    // TRANSLATORS: %1 is a series (E24), %2 and %3 its values below and above, %4 the unit.
+    {Rs::DetailNearestRow, "details.nearest_row", N_("%1 %2 or %3 %4")},
+    // TRANSLATORS: %1 is the kind of part, %2 how its printed code was read.
+    {Rs::PrintedReadAs, "details.read_as", N_("read as: %1, %2")},
+    // TRANSLATORS: %1 is a tolerance, as in 5%.
+    {Rs::PrintedUsualTolerance, "details.usual_tolerance",
+     N_("tolerance: not marked; parts with this code are usually +/- %1")},
+    // TRANSLATORS: %1 is a colour page (R2), %2 its bands' colours, %3 its line.
+    {Rs::PrintedColourPage, "details.colour_page", N_("colour page: %1 %2 = %3")},
+    {Rs::PrintedNoColourPage, "details.no_colour_page", N_("colour page: none gives this value")},
+    // TRANSLATORS: how a printed code was read, after "read as: resistor, ".
+    {Rs::SchemeThreeDigits, "scheme.three_digits",
+     N_("three digits: two significant digits and a power of ten, R the point")},
+    {Rs::SchemeFourDigits, "scheme.four_digits",
+     N_("four digits: three significant digits and a power of ten, R the point")},
+    {Rs::SchemeEia96, "scheme.eia96",
+     N_("EIA-96: the number of the E96 value and a multiplier letter")},
+    {Rs::SchemeCapacitorDigits, "scheme.capacitor_digits",
+     N_("three digits in pF: two significant digits and a power of ten, 8 x0.01, 9 x0.1")},
+    {Rs::SchemeCapacitorValue, "scheme.capacitor_value",
+     N_("the value with its unit letter as the point: p, n, u (R in pF)")},
+    {Rs::SchemeCapacitorMicro, "scheme.capacitor_micro",
+     N_("a decimal number in uF, as on film capacitors")},
+    {Rs::SchemeInductorDigits, "scheme.inductor_digits",
+     N_("three digits in uH: two significant digits and a power of ten, R the point")},
+    {Rs::SchemeInductorNanohenry, "scheme.inductor_nanohenry", N_("N as the point, in nH")},
+    {Rs::NoteC5ReadsThirdDigit8, "details.note_c5_8",
+     N_("page C5 reads the third digit 8 as x10^8; the charts, and this reading, as x0.01")},
+    {Rs::NoteC5ReadsThirdDigit9, "details.note_c5_9",
+     N_("page C5 reads the third digit 9 as x10^9; the charts, and this reading, as x0.1")},
 }};
 
 // Every row in place and filled: a missing row leaves the last ones empty.

@@ -126,6 +126,22 @@ enum class Rs {
     KindInductor,
     ShowOnColourPage,
     NotAPrintedCode,
+    DetailNearest,
+    DetailNearestRow,
+    PrintedReadAs,
+    PrintedUsualTolerance,
+    PrintedColourPage,
+    PrintedNoColourPage,
+    SchemeThreeDigits,
+    SchemeFourDigits,
+    SchemeEia96,
+    SchemeCapacitorDigits,
+    SchemeCapacitorValue,
+    SchemeCapacitorMicro,
+    SchemeInductorDigits,
+    SchemeInductorNanohenry,
+    NoteC5ReadsThirdDigit8,
+    NoteC5ReadsThirdDigit9,
     Count // not a text: the number of them
 };
 

@@ -264,28 +264,6 @@ TEST(PrintedKinds, AmbiguousCodesNameEveryKind) {
     EXPECT_TRUE(Read(Any, "01C").kinds.empty());
 }
 
-// 4.7 kohm is E24's; the colour pages give it, R2 with the usual 5 %.
-TEST(PrintedDetails, ThreeDigitResistor) {
-    const auto names = std::array<std::string, ColourCount>{
-        "black", "brown", "red",    "orange", "yellow",    "green",   "blue", "viola",
-        "gray",  "white", "silver", "gold",   "no colour", "no band", "pink"};
-    const PrintedResult result = Read(R, "472");
-    ASSERT_TRUE(result.reading);
-    const std::vector<std::string> lines = DetailLines(*result.reading, names);
-    ASSERT_GE(lines.size(), 5U);
-    EXPECT_EQ(lines[0],
-              "read as: resistor, three digits: two significant digits and a power of ten, R the "
-              "point");
-    EXPECT_EQ(lines[1], "range: none, this code carries no tolerance");
-    EXPECT_EQ(lines[2], "E-series: E6, E12, E24, E192");
-    EXPECT_EQ(lines[3], "tolerance: not marked; parts with this code are usually +/- 5%");
-    EXPECT_EQ(lines[4], "colour page: R2 yellow, viola, red, gold = 4.70 kohm +/- 5%");
-    const std::vector<ColourMatch> pages = ColourPages(*result.reading);
-    ASSERT_FALSE(pages.empty());
-    EXPECT_EQ(pages[0].page->caption, "R2");
-    EXPECT_EQ(pages[0].selection, (Selection{4, 7, 4, 1}));
-}
-
 // 100 nF, 5 %, 100 V: C3 shows all three.
 TEST(PrintedDetails, VoltageCodeFindsTheWholeLine) {
     const PrintedResult result = Read(Any, "2A104J");
@@ -303,10 +281,9 @@ TEST(PrintedDetails, VoltageCodeFindsTheWholeLine) {
 TEST(PrintedDetails, ThirdDigitNineDiffersFromPageC5) {
     const PrintedResult result = Read(C, "109");
     ASSERT_TRUE(result.reading);
-    EXPECT_EQ(Describe(*result.reading).notes,
-              (std::vector<std::string>{"page C5 reads the third digit 9 as x10^9; the charts, "
-                                        "and this reading, as x0.1"}));
-    EXPECT_TRUE(Describe(*Read(C, "107").reading).notes.empty());
+    EXPECT_EQ(Describe(*result.reading).chartNotes,
+              (std::vector<ChartNote>{ChartNote::C5ReadsThirdDigit9}));
+    EXPECT_TRUE(Describe(*Read(C, "107").reading).chartNotes.empty());
 }
 
 struct NearestCase {

@@ -108,14 +108,14 @@ private slots:
         QCOMPARE(Line(), "100.00 pF");
         QTest::keyClick(Kind(), Qt::Key_Down);
         QCOMPARE(Line(), "100.00 uH");
-        QVERIFY(Details().contains("colour page: L " +
+        QVERIFY(Details().contains(Tr("colour page: L ", "színkódos lap: L ") +
                                    Tr("brown, black, brown, ", "barna, fekete, barna, ")));
     }
 
     void enterShowsTheColourPageWithItsBands() {
         OpenWithCtrlK();
         Type("472");
-        QVERIFY(Details().contains("colour page: R2 " +
+        QVERIFY(Details().contains(Tr("colour page: R2 ", "színkódos lap: R2 ") +
                                    Tr("yellow, viola, red, gold", "sárga, lila, piros, arany") +
                                    " = 4.70 kohm +/- 5%"));
         QTest::keyClick(Field(), Qt::Key_Return);

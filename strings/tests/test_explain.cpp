@@ -235,5 +235,24 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{
             "D3", {4, 1, 4, 8, 9}, {"range: none, a type number has no value or tolerance"}}));
 
+// 4.7 kohm is E24's; the colour pages give it, R2 with the usual 5 %.
+TEST(PrintedDetailLines, ThreeDigitResistor) {
+    const PrintedResult result = Read(PartKind::Resistor, "472");
+    ASSERT_TRUE(result.reading);
+    const std::vector<std::string> lines = DetailLines(*result.reading, English);
+    ASSERT_GE(lines.size(), 5U);
+    EXPECT_EQ(lines[0],
+              "read as: resistor, three digits: two significant digits and a power of ten, R the "
+              "point");
+    EXPECT_EQ(lines[1], "range: none, this code carries no tolerance");
+    EXPECT_EQ(lines[2], "E-series: E6, E12, E24, E192");
+    EXPECT_EQ(lines[3], "tolerance: not marked; parts with this code are usually +/- 5%");
+    EXPECT_EQ(lines[4], "colour page: R2 yellow, viola, red, gold = 4.70 kohm +/- 5%");
+    const std::vector<ColourMatch> pages = ColourPages(*result.reading);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages[0].page->caption, "R2");
+    EXPECT_EQ(pages[0].selection, (Selection{4, 7, 4, 1}));
+}
+
 } // namespace
 } // namespace tavrix::frmmain::test
