@@ -2,6 +2,7 @@
 // page indices, item indices and texts, so that a later part of the core
 // (a drawing, a printed code) is one more function here.
 #include "codes/lookup.h"
+#include "codes/printed.h"
 #include "drawing/colours.h"
 #include "drawing/drawings.h"
 #include "i18n/catalogue.h"
@@ -196,6 +197,25 @@ val FindValue(int index, const std::string &text) {
     return answer;
 }
 
+// A code printed on a part, as the desktop's dialog reads it: kind 0, 1, 2
+// for resistor, capacitor, inductor, or -1 for whatever the code settles;
+// its line and details, or what is wrong with it.
+val PrintedCode(int kind, const std::string &text) {
+    std::optional<codes::PartKind> asked;
+    if (kind >= 0 && std::size_t(kind) < codes::PartKinds.size())
+        asked = codes::PartKinds[std::size_t(kind)];
+    const codes::PrintedResult result = codes::Read(asked, text);
+    val answer = val::object();
+    answer.set("error", result.error);
+    if (result.reading) {
+        answer.set("kind", int(result.reading->kind));
+        answer.set("line", codes::LineText(*result.reading));
+        answer.set("details",
+                   Texts(frmmain::DetailLines(*result.reading, frmmain::ColourNameTexts())));
+    }
+    return answer;
+}
+
 // The page's drawing in the chosen colours, as the desktop draws it; empty
 // for a page whose picture shows no bands (C5).
 std::string Drawing(int index, const val &items) {
@@ -238,4 +258,5 @@ EMSCRIPTEN_BINDINGS(tavrix) {
     emscripten::function("find", &FindValue);
     emscripten::function("drawing", &Drawing);
     emscripten::function("colours", &Colours);
+    emscripten::function("printedCode", &PrintedCode);
 }

@@ -217,3 +217,28 @@ describe("drawings", () => {
         assert.equal(colours[13].drawn, false); // no band
     });
 });
+
+describe("printed codes", () => {
+    test("the line, details and errors of tavrix-decode --code", () => {
+        for (const [kind, letter, code] of [
+            [-1, null, "01C"],
+            [0, "R", "472"],
+            [1, "C", "104"],
+            [-1, null, "2A104J"],
+            [2, "L", "47N"],
+            [-1, null, "01G"],
+            [-1, null, "4R7"],
+        ]) {
+            const answer = tavrix.printedCode(kind, code);
+            const cli = decodeCli("--details", "--code", ...(letter ? [letter] : []), code);
+            if (cli.status === 0) {
+                assert.equal(answer.error, "");
+                assert.equal([answer.line, ...answer.details.map((line) => `\t${line}`)].join("\n") + "\n",
+                             cli.stdout);
+            } else {
+                assert.equal(`tavrix-decode: ${answer.error}\n`, cli.stderr);
+            }
+        }
+        assert.equal(tavrix.printedCode(-1, "01C").line, " 10.00 kohm");
+    });
+});
