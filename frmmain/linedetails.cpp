@@ -18,10 +18,12 @@ LineDetails::LineDetails(std::vector<PageWidgets> widgets, ResultLines &lines)
     : QObject(&lines)
     , pages(std::move(widgets))
     , texts(pages.size()) {
-    lines.AddMenuEntries([this](QMenu &menu, int pageIndex) {
-        QAction *copy = menu.addAction(
-            WithoutShortcut(frmmain::Text(Rs::CopyWithDetails)), this,
-            [this, pageIndex] { QApplication::clipboard()->setText(Text(pageIndex)); });
+    lines.AddMenuEntries([this, &lines](QMenu &menu, int pageIndex) {
+        QAction *copy = menu.addAction(WithoutShortcut(frmmain::Text(Rs::CopyWithDetails)), this,
+                                       [this, &lines, pageIndex] {
+                                           QApplication::clipboard()->setText(Text(pageIndex));
+                                           lines.SayIfStale(pageIndex);
+                                       });
         copy->setEnabled(!Text(pageIndex).isEmpty());
     });
 }

@@ -57,15 +57,18 @@ QString ResultLines::CurrentLine() const {
     return pages[std::size_t(index)].resultLabel->text();
 }
 
-// The line as shown; when it is out of date, a note beside it and for
-// screen readers says so, rather than an old value going out unremarked.
+// The line as shown, and never an old value going out unremarked.
 void ResultLines::CopyLine() const {
     const QString line = CurrentLine();
     if (line.isEmpty())
         return;
     QApplication::clipboard()->setText(line);
-    const int index = pageControl->currentIndex();
-    if (!stale.IsStale(index))
+    SayIfStale(pageControl->currentIndex());
+}
+
+void ResultLines::SayIfStale(int index) const {
+    if (index < 0 || std::size_t(index) >= pages.size() || !pages[std::size_t(index)].resultLabel ||
+        !stale.IsStale(index))
         return;
     QLabel *label = pages[std::size_t(index)].resultLabel;
     const QString note = Text(Rs::CopiedOutOfDate);

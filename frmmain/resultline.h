@@ -30,6 +30,10 @@ public:
     // Puts the current line on the clipboard; nothing on About.
     void CopyLine() const;
 
+    // After a copy of the page's line: when the line is out of date, a note
+    // beside it and for screen readers says so.
+    void SayIfStale(int pageIndex) const;
+
     // A feature's entries for the menu of a page's result label.
     using MenuEntries = std::function<void(QMenu &menu, int pageIndex)>;
     void AddMenuEntries(MenuEntries entries);

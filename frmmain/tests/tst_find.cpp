@@ -148,6 +148,25 @@ private slots:
         QCOMPARE(ToolTipOf(label), before);
     }
 
+    // The details of a line out of date go out as shown, but never silently.
+    void copyingStaleDetailsSaysSo() {
+        driver->turnTo(1);
+        auto *label = driver->find<QLabel>("Label46");
+        const QString before = ToolTipOf(label);
+        driver->choose(driver->box("ComboBox31"), 4); // stale now
+        QToolTip::hideText();
+        QMenu *menu = tavrix::test::OpenContextMenu(label);
+        QVERIFY(menu);
+        QAction *copy = Entry(menu, "Copy with details");
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+        QCOMPARE(QApplication::clipboard()->text(), before);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(),
+                 "Copied an out-of-date line: press OK or Enter to decode the new selection");
+        QToolTip::hideText();
+        driver->pressEnter();
+    }
+
     void findSetsTheBandsAndStepsThroughTheMatches_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("value");
