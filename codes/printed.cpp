@@ -142,15 +142,19 @@ std::span<const UnitStep> UnitsOf(PartKind kind) {
     return InductanceSteps;
 }
 
+using Problem = PrintedError::Kind;
+
 // One try at reading a code as one kind.
 struct Attempt {
     std::optional<PrintedReading> reading;
-    std::string error;
+    PrintedError error;
     bool recognised = false; // the code has this kind's form, but something is wrong
 };
 
-Attempt Fail(std::string_view code, const std::string &why, bool recognised = true) {
-    return {std::nullopt, std::string(code) + ": " + why, recognised};
+Attempt Fail(std::string_view code, Problem problem, bool recognised = true,
+             std::string_view letter = {}, std::string list = {}) {
+    PrintedError error{problem, std::string(code), std::string(letter), std::move(list), {}, {}};
+    return {std::nullopt, std::move(error), recognised};
 }
 
 Attempt Reads(PartKind kind, Scheme scheme, Decimal value) {
@@ -203,7 +207,6 @@ std::string Letters(const auto &table) {
 }
 
 Attempt ReadResistor(std::string_view code) {
-    const std::string_view like = "not a resistor code like 472, 4701, 4R7, R47 or 01C";
     if (code == "0")
         return Reads(PartKind::Resistor, Scheme::ThreeDigits, {});
     if (code.size() == 3 && IsDigit(code[0]) && IsDigit(code[1]) && !IsDigit(code[2]) &&
@@ -214,12 +217,11 @@ Attempt ReadResistor(std::string_view code) {
             if (row.letter == letter)
                 multiplier = &row;
         if (!multiplier)
-            return Fail(code, std::string(1, code[2]) +
-                                  " is not an EIA-96 multiplier letter; the letters are " +
-                                  Letters(Eia96Multipliers));
+            return Fail(code, Problem::NotEia96Letter, true, code.substr(2, 1),
+                        Letters(Eia96Multipliers));
         const int number = Number(code.substr(0, 2));
         if (number < 1 || number > int(Eia96Codes.size()))
-            return Fail(code, "EIA-96 values run from 01 to 96");
+            return Fail(code, Problem::Eia96Range);
         Attempt read = Reads(PartKind::Resistor, Scheme::Eia96,
                              {Eia96Codes[std::size_t(number - 1)].value, -multiplier->exponent});
         read.reading->usualTolerance = PercentOf("1");
@@ -227,17 +229,17 @@ Attempt ReadResistor(std::string_view code) {
     }
     const std::size_t marks = CountOf(code, "Rr.");
     if (marks > 1)
-        return Fail(code, "two decimal marks");
+        return Fail(code, Problem::TwoDecimalMarks);
     if (code.find('.') != std::string_view::npos)
-        return Fail(code, std::string(like), false);
+        return Fail(code, Problem::NotAResistorCode, false);
     const std::size_t mark = code.find_first_of("Rr");
     std::string digits(code);
     if (mark != std::string_view::npos)
         digits.erase(mark, 1);
     if (!AllDigits(digits) || (mark != std::string_view::npos && digits.empty()))
-        return Fail(code, std::string(like), false);
+        return Fail(code, Problem::NotAResistorCode, false);
     if (code.size() != 3 && code.size() != 4)
-        return Fail(code, "a resistor code has three or four characters, or is 0",
+        return Fail(code, Problem::ResistorLength,
                     AllDigits(code) || mark != std::string_view::npos);
     const Scheme scheme = code.size() == 3 ? Scheme::ThreeDigits : Scheme::FourDigits;
     Decimal value;
@@ -278,16 +280,13 @@ int MarkExponent(char mark) {
 
 // The body of a capacitor code: value and tolerance letter, no voltage.
 Attempt ReadCapacitorBody(std::string_view whole, std::string_view body) {
-    const std::string_view like =
-        "not a capacitor code like 104, 104K, 2A104J, 4n7, 2u2, 47p or 0.1";
     Tolerance tolerance;
     if (body.size() == 4 && AllDigits(body.substr(0, 3)) && !IsDigit(body[3]) &&
         (!IsValueMark(body[3]) || body[3] == 'P')) {
         const ToleranceLetter *row = FindToleranceLetter(Upper(body[3]));
         if (!row)
-            return Fail(whole, std::string(1, body[3]) +
-                                   " is not a tolerance letter; the letters are " +
-                                   Letters(CapacitorTolerances));
+            return Fail(whole, Problem::NotAToleranceLetter, true, body.substr(3, 1),
+                        Letters(CapacitorTolerances));
         tolerance = row->meaning.tolerance;
         body.remove_suffix(1);
     } else if (body.size() >= 2) {
@@ -306,7 +305,7 @@ Attempt ReadCapacitorBody(std::string_view whole, std::string_view body) {
     const bool pointR = body.size() == 3 && CountOf(body.substr(0, 2), "Rr") > 0;
     const std::size_t marks = CountOf(body, "pnuPNU.") + (pointR ? CountOf(body, "Rr") : 0);
     if (marks > 1)
-        return Fail(whole, "two decimal marks");
+        return Fail(whole, Problem::TwoDecimalMarks);
     if (body.size() == 3 && AllDigits(body)) {
         const int significant = Number(body.substr(0, 2));
         const int third = body[2] - '0';
@@ -323,7 +322,7 @@ Attempt ReadCapacitorBody(std::string_view whole, std::string_view body) {
         std::string digits(body);
         digits.erase(point, 1);
         if (!AllDigits(digits) || digits.size() > 6)
-            return Fail(whole, std::string(like), false);
+            return Fail(whole, Problem::NotACapacitorCode, false);
         const Decimal micro = WithPoint(body, point);
         read = Reads(PartKind::Capacitor, Scheme::CapacitorMicro, {micro.units, micro.scale - 6});
     } else if (marks == 1) {
@@ -333,12 +332,12 @@ Attempt ReadCapacitorBody(std::string_view whole, std::string_view body) {
         std::string digits(body);
         digits.erase(mark, 1);
         if (!AllDigits(digits) || digits.size() > 4)
-            return Fail(whole, std::string(like), false);
+            return Fail(whole, Problem::NotACapacitorCode, false);
         const Decimal value = WithPoint(body, mark);
         read = Reads(PartKind::Capacitor, Scheme::CapacitorValue,
                      {value.units, value.scale - MarkExponent(body[mark])});
     } else {
-        return Fail(whole, std::string(like), false);
+        return Fail(whole, Problem::NotACapacitorCode, false);
     }
     read.reading->reading.tolerance = tolerance;
     return read;
@@ -373,10 +372,7 @@ Attempt ReadCapacitor(std::string_view whole, const std::vector<std::string_view
     else if (words.size() == 2)
         after = PlainVoltage(words[1]);
     if (words.size() != 1 && !after)
-        return Fail(whole,
-                    "a capacitor code is one word, with at most a working voltage after it, "
-                    "like 104K 250V",
-                    words.size() <= 3);
+        return Fail(whole, Problem::CapacitorWords, words.size() <= 3);
     const std::string_view code = words[0];
     if (code.size() > 2 && IsDigit(code[0]) && code[1] >= 'A' && code[1] <= 'Z') {
         Attempt rest = ReadCapacitorBody(whole, code.substr(2));
@@ -388,14 +384,12 @@ Attempt ReadCapacitor(std::string_view whole, const std::vector<std::string_view
                     found = &row;
             if (found) {
                 if (after)
-                    return Fail(whole, "two working voltages");
+                    return Fail(whole, Problem::TwoVoltages);
                 rest.reading->reading.voltage = Normalized(found->volts);
                 return rest;
             }
             if (!IsValueMark(code[1]) && code[1] != 'R')
-                return Fail(whole, std::string(pair) +
-                                       " is not an EIA voltage code; the codes are " +
-                                       VoltageCodeList());
+                return Fail(whole, Problem::NotAVoltageCode, true, pair, VoltageCodeList());
         }
     }
     Attempt read = ReadCapacitorBody(whole, code);
@@ -405,34 +399,27 @@ Attempt ReadCapacitor(std::string_view whole, const std::vector<std::string_view
 }
 
 Attempt ReadInductor(std::string_view code, bool strict) {
-    const std::string_view like = "not an inductor code like 101, 4R7, 47N or 4N7";
     if (code.size() == 3 && AllDigits(code))
         return Reads(PartKind::Inductor, Scheme::InductorDigits,
                      {Number(code.substr(0, 2)), -(code[2] - '0')});
     const std::string_view nano = strict ? "N" : "Nn";
     const std::size_t marks = CountOf(code, "Rr.") + CountOf(code, nano);
     if (marks > 1)
-        return Fail(code, "two decimal marks");
+        return Fail(code, Problem::TwoDecimalMarks);
     const std::size_t mark = code.find_first_of(std::string("Rr") + std::string(nano));
     if (marks != 1 || mark == std::string_view::npos)
-        return Fail(code, std::string(like), false);
+        return Fail(code, Problem::NotAnInductorCode, false);
     std::string digits(code);
     digits.erase(mark, 1);
     if (!AllDigits(digits) || digits.size() > 3)
-        return Fail(code, std::string(like), false);
+        return Fail(code, Problem::NotAnInductorCode, false);
     const Decimal value = WithPoint(code, mark);
     if (Lower(code[mark]) == 'r') {
         if (code.size() != 3 || mark == 2)
-            return Fail(code, "with R as the point an inductor code has three characters, R not "
-                              "last");
+            return Fail(code, Problem::InductorPoint);
         return Reads(PartKind::Inductor, Scheme::InductorDigits, value);
     }
     return Reads(PartKind::Inductor, Scheme::InductorNanohenry, {value.units, value.scale + 3});
-}
-
-// "a resistor", "an inductor".
-std::string WithArticle(PartKind kind) {
-    return (kind == PartKind::Inductor ? "an " : "a ") + std::string(KindName(kind));
 }
 
 // Codes longer than this are no printed code ("2A104J 250V" fits).
@@ -442,14 +429,12 @@ Attempt ReadAs(PartKind kind, std::string_view code, const std::vector<std::stri
                bool strict) {
     if (kind == PartKind::Capacitor)
         return ReadCapacitor(code, words);
-    if (words.size() != 1)
-        return Fail(code, WithArticle(kind) + " code is one word", false);
+    if (words.size() != 1) {
+        Attempt read = Fail(code, Problem::OneWord, false);
+        read.error.asked = kind;
+        return read;
+    }
     return kind == PartKind::Resistor ? ReadResistor(code) : ReadInductor(code, strict);
-}
-
-std::string Described(const PrintedReading &printed) {
-    return WithArticle(printed.kind) + " (" +
-           std::string(Trim(FormatWithUnit(printed.reading.number, printed.reading.units))) + ")";
 }
 
 } // namespace
@@ -490,12 +475,16 @@ std::string_view BaseUnit(PartKind kind) {
 
 PrintedResult Read(std::optional<PartKind> kind, std::string_view text) {
     const std::string_view code = Trim(text);
+    const auto failed = [](Problem problem, std::string_view what) {
+        PrintedResult result;
+        result.error.kind = problem;
+        result.error.code = std::string(what);
+        return result;
+    };
     if (code.empty())
-        return {std::nullopt, "no code: type it as printed, like 472, 01C, 104K or 4R7", {}};
+        return failed(Problem::NoCode, {});
     if (code.size() > LongestCode)
-        return {std::nullopt,
-                std::string(code.substr(0, LongestCode)) + "...: too long for a printed code",
-                {}};
+        return failed(Problem::TooLong, code.substr(0, LongestCode));
     const std::vector<std::string_view> words = Words(code);
     if (kind) {
         Attempt read = ReadAs(*kind, code, words, false);
@@ -506,41 +495,37 @@ PrintedResult Read(std::optional<PartKind> kind, std::string_view text) {
         // Say what the code is, when it is another kind's.
         for (PartKind other : PartKinds)
             if (other != *kind)
-                if (Attempt as = ReadAs(other, code, words, true); as.reading)
-                    return {std::nullopt,
-                            std::string(code) + ": not " + WithArticle(*kind) +
-                                " code; it reads as " + Described(*as.reading),
-                            {}};
+                if (Attempt as = ReadAs(other, code, words, true); as.reading) {
+                    PrintedResult result = failed(Problem::OtherKind, code);
+                    result.error.asked = *kind;
+                    result.error.readings.push_back(std::move(*as.reading));
+                    return result;
+                }
         return {std::nullopt, std::move(read.error), {}};
     }
     std::vector<PrintedReading> readings;
-    std::string error;
+    PrintedError error;
     for (PartKind each : PartKinds) {
         Attempt read = ReadAs(each, code, words, true);
         if (read.reading)
             readings.push_back(std::move(*read.reading));
-        else if (read.recognised && error.empty())
+        else if (read.recognised && error.kind == Problem::None)
             error = std::move(read.error);
     }
     if (readings.size() == 1) {
         readings[0].code = std::string(code);
         return {std::move(readings[0]), {}, {}};
     }
-    if (readings.empty())
-        return {std::nullopt,
-                error.empty()
-                    ? std::string(code) + ": not a printed code like 472, 4701, 01C, 104K, 2A104J, "
-                                          "4n7, 0.1, 101 or 47N"
-                    : error,
-                {}};
-    std::string ways;
-    std::vector<PartKind> kinds;
-    for (std::size_t i = 0; i < readings.size(); ++i) {
-        ways += (i == 0 ? "" : i + 1 == readings.size() ? " or " : ", ") + Described(readings[i]);
-        kinds.push_back(readings[i].kind);
+    if (readings.empty()) {
+        if (error.kind != Problem::None)
+            return {std::nullopt, std::move(error), {}};
+        return failed(Problem::NotAPrintedCode, code);
     }
-    return {std::nullopt, std::string(code) + ": reads as " + ways + "; give the kind",
-            std::move(kinds)};
+    PrintedResult result = failed(Problem::Ambiguous, code);
+    for (const PrintedReading &reading : readings)
+        result.kinds.push_back(reading.kind);
+    result.error.readings = std::move(readings);
+    return result;
 }
 
 std::string LineText(const PrintedReading &printed) {

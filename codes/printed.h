@@ -41,9 +41,41 @@ struct PrintedReading {
     std::optional<ChartNote> c5Differs;
 };
 
+// What is wrong with a code, and the parts of it concerned; the words for
+// it are the strings' (one per kind of problem and part kind).
+struct PrintedError {
+    enum class Kind : std::uint8_t {
+        None,
+        NoCode,
+        TooLong,        // code: its first characters
+        NotEia96Letter, // letter of code; list: the letters
+        Eia96Range,
+        TwoDecimalMarks,
+        NotAResistorCode,
+        ResistorLength,
+        NotAToleranceLetter, // letter; list
+        NotACapacitorCode,
+        CapacitorWords,
+        TwoVoltages,
+        NotAVoltageCode, // letter: the pair; list: the codes
+        NotAnInductorCode,
+        InductorPoint,
+        OneWord,   // of the kind asked
+        OtherKind, // not the kind asked; readings: how it reads
+        Ambiguous, // readings: each kind's
+        NotAPrintedCode,
+    };
+    Kind kind = Kind::None;
+    std::string code;
+    std::string letter;
+    std::string list;
+    PartKind asked = PartKind::Resistor;
+    std::vector<PrintedReading> readings;
+};
+
 struct PrintedResult {
     std::optional<PrintedReading> reading;
-    std::string error;           // when there is no reading
+    PrintedError error;          // its kind is None when there is a reading
     std::vector<PartKind> kinds; // when it reads as more than one kind
 };
 

@@ -73,7 +73,7 @@ int ReadPrintedCode(const std::vector<std::string_view> &operands, bool details,
         code += (i > first ? " " : "") + std::string(operands[i]);
     const codes::PrintedResult result = codes::Read(kind, code);
     if (!result.reading) {
-        err << "tavrix-decode: " << result.error << "\n";
+        err << "tavrix-decode: " << frmmain::PrintedErrorText(result.error) << "\n";
         return 2;
     }
     const auto names = frmmain::ColourNameTexts();

@@ -132,7 +132,8 @@ void PrintedCodeDialog::Update() {
     } else if (codes::Trim(code).empty()) {
         line->clear();
     } else {
-        line->setText(Text(Rs::NotAPrintedCode).arg(QString::fromStdString(result.error)));
+        line->setText(
+            Text(Rs::NotAPrintedCode).arg(QString::fromStdString(PrintedErrorText(result.error))));
     }
     details->setText(lines.join(QLatin1Char('\n')));
     show->setEnabled(match.has_value());

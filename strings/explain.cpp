@@ -89,6 +89,82 @@ std::string NoteText(codes::ChartNote note) {
     return {};
 }
 
+std::string PrintedErrorText(const codes::PrintedError &error) {
+    using Problem = codes::PrintedError::Kind;
+    using codes::PartKind;
+    const auto byKind = [](PartKind kind, Rs resistor, Rs capacitor, Rs inductor) {
+        return kind == PartKind::Resistor    ? resistor
+               : kind == PartKind::Capacitor ? capacitor
+                                             : inductor;
+    };
+    // "a capacitor (100.00 nF)"
+    const auto reads = [&](const codes::PrintedReading &printed) {
+        const std::string value(
+            codes::Trim(codes::FormatWithUnit(printed.reading.number, printed.reading.units)));
+        return Text(byKind(printed.kind, Rs::PrintedAsResistor, Rs::PrintedAsCapacitor,
+                           Rs::PrintedAsInductor),
+                    {value});
+    };
+    const std::string &code = error.code;
+    switch (error.kind) {
+    case Problem::None:
+        return {};
+    case Problem::NoCode:
+        return Text(Rs::PrintedNoCode);
+    case Problem::TooLong:
+        return Text(Rs::PrintedTooLong, {code});
+    case Problem::NotEia96Letter:
+        return Text(Rs::PrintedNotEia96Letter, {code, error.letter, error.list});
+    case Problem::Eia96Range:
+        return Text(Rs::PrintedEia96Range, {code});
+    case Problem::TwoDecimalMarks:
+        return Text(Rs::PrintedTwoDecimalMarks, {code});
+    case Problem::NotAResistorCode:
+        return Text(Rs::PrintedNotAResistorCode, {code});
+    case Problem::ResistorLength:
+        return Text(Rs::PrintedResistorLength, {code});
+    case Problem::NotAToleranceLetter:
+        return Text(Rs::PrintedNotAToleranceLetter, {code, error.letter, error.list});
+    case Problem::NotACapacitorCode:
+        return Text(Rs::PrintedNotACapacitorCode, {code});
+    case Problem::CapacitorWords:
+        return Text(Rs::PrintedCapacitorWords, {code});
+    case Problem::TwoVoltages:
+        return Text(Rs::PrintedTwoVoltages, {code});
+    case Problem::NotAVoltageCode:
+        return Text(Rs::PrintedNotAVoltageCode, {code, error.letter, error.list});
+    case Problem::NotAnInductorCode:
+        return Text(Rs::PrintedNotAnInductorCode, {code});
+    case Problem::InductorPoint:
+        return Text(Rs::PrintedInductorPoint, {code});
+    case Problem::OneWord:
+        return Text(error.asked == PartKind::Inductor ? Rs::PrintedInductorOneWord
+                                                      : Rs::PrintedResistorOneWord,
+                    {code});
+    case Problem::OtherKind:
+        return Text(byKind(error.asked, Rs::PrintedNotResistorReadsAs,
+                           Rs::PrintedNotCapacitorReadsAs, Rs::PrintedNotInductorReadsAs),
+                    {code, error.readings.empty() ? std::string() : reads(error.readings[0])});
+    case Problem::Ambiguous: {
+        // "a, b or c"
+        std::string ways;
+        for (std::size_t i = 0; i < error.readings.size(); ++i) {
+            const std::string way = reads(error.readings[i]);
+            if (i == 0)
+                ways = way;
+            else if (i + 1 == error.readings.size())
+                ways = Text(Rs::PrintedListOr, {ways, way});
+            else
+                ways += ", " + way;
+        }
+        return Text(Rs::PrintedAmbiguous, {code, ways});
+    }
+    case Problem::NotAPrintedCode:
+        return Text(Rs::PrintedNotAPrintedCode, {code});
+    }
+    return {};
+}
+
 std::string KindText(codes::PartKind kind) {
     switch (kind) {
     case codes::PartKind::Resistor:

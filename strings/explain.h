@@ -41,6 +41,9 @@ std::vector<std::string> DetailLines(const codes::PageInfo &page, const codes::D
 std::vector<std::string> DetailLines(const codes::PrintedReading &printed,
                                      codes::ColourNameTable names);
 
+// Why a text is not a printed code.
+std::string PrintedErrorText(const codes::PrintedError &error);
+
 // "resistor"; "three digits: two significant digits and a power of ten...".
 std::string KindText(codes::PartKind kind);
 std::string SchemeText(codes::Scheme scheme);

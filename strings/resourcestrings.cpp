@@ -205,6 +205,57 @@ constexpr std::array<Row, ResourceStringCount> Rows{{
      N_("page C5 reads the third digit 8 as x10^8; the charts, and this reading, as x0.01")},
     {Rs::NoteC5ReadsThirdDigit9, "details.note_c5_9",
      N_("page C5 reads the third digit 9 as x10^9; the charts, and this reading, as x0.1")},
+    // TRANSLATORS: why a text is no printed code: nothing was typed.
+    {Rs::PrintedNoCode, "printed.no_code",
+     N_("no code: type it as printed, like 472, 01C, 104K or 4R7")},
+    // TRANSLATORS: %1 is the code's first characters.
+    {Rs::PrintedTooLong, "printed.too_long", N_("%1...: too long for a printed code")},
+    // TRANSLATORS: %1 is the code, %2 its letter, %3 the letters there are.
+    {Rs::PrintedNotEia96Letter, "printed.not_eia96_letter",
+     N_("%1: %2 is not an EIA-96 multiplier letter; the letters are %3")},
+    // TRANSLATORS: %1 is the code as typed.
+    {Rs::PrintedEia96Range, "printed.eia96_range", N_("%1: EIA-96 values run from 01 to 96")},
+    {Rs::PrintedTwoDecimalMarks, "printed.two_marks", N_("%1: two decimal marks")},
+    {Rs::PrintedNotAResistorCode, "printed.not_resistor",
+     N_("%1: not a resistor code like 472, 4701, 4R7, R47 or 01C")},
+    {Rs::PrintedResistorLength, "printed.resistor_length",
+     N_("%1: a resistor code has three or four characters, or is 0")},
+    {Rs::PrintedNotAToleranceLetter, "printed.not_tolerance_letter",
+     N_("%1: %2 is not a tolerance letter; the letters are %3")},
+    {Rs::PrintedNotACapacitorCode, "printed.not_capacitor",
+     N_("%1: not a capacitor code like 104, 104K, 2A104J, 4n7, 2u2, 47p or 0.1")},
+    {Rs::PrintedCapacitorWords, "printed.capacitor_words",
+     N_("%1: a capacitor code is one word, with at most a working voltage after it, like 104K "
+        "250V")},
+    {Rs::PrintedTwoVoltages, "printed.two_voltages", N_("%1: two working voltages")},
+    // TRANSLATORS: %1 is the code, %2 its first two characters, %3 the voltage codes there are.
+    {Rs::PrintedNotAVoltageCode, "printed.not_voltage_code",
+     N_("%1: %2 is not an EIA voltage code; the codes are %3")},
+    {Rs::PrintedNotAnInductorCode, "printed.not_inductor",
+     N_("%1: not an inductor code like 101, 4R7, 47N or 4N7")},
+    {Rs::PrintedInductorPoint, "printed.inductor_point",
+     N_("%1: with R as the point an inductor code has three characters, R not last")},
+    {Rs::PrintedResistorOneWord, "printed.resistor_one_word",
+     N_("%1: a resistor code is one word")},
+    {Rs::PrintedInductorOneWord, "printed.inductor_one_word",
+     N_("%1: an inductor code is one word")},
+    // TRANSLATORS: %1 is the code, %2 how it reads, as in "a capacitor (100.00 nF)".
+    {Rs::PrintedNotResistorReadsAs, "printed.not_resistor_reads_as",
+     N_("%1: not a resistor code; it reads as %2")},
+    {Rs::PrintedNotCapacitorReadsAs, "printed.not_capacitor_reads_as",
+     N_("%1: not a capacitor code; it reads as %2")},
+    {Rs::PrintedNotInductorReadsAs, "printed.not_inductor_reads_as",
+     N_("%1: not an inductor code; it reads as %2")},
+    // TRANSLATORS: %1 is a value with its unit, as in 4.70 ohm.
+    {Rs::PrintedAsResistor, "printed.as_resistor", N_("a resistor (%1)")},
+    {Rs::PrintedAsCapacitor, "printed.as_capacitor", N_("a capacitor (%1)")},
+    {Rs::PrintedAsInductor, "printed.as_inductor", N_("an inductor (%1)")},
+    // TRANSLATORS: %1 is the code, %2 the ways it reads.
+    {Rs::PrintedAmbiguous, "printed.ambiguous", N_("%1: reads as %2; give the kind")},
+    // TRANSLATORS: the last two of a list of the ways a code reads.
+    {Rs::PrintedListOr, "printed.list_or", N_("%1 or %2")},
+    {Rs::PrintedNotAPrintedCode, "printed.not_printed",
+     N_("%1: not a printed code like 472, 4701, 01C, 104K, 2A104J, 4n7, 0.1, 101 or 47N")},
 }};
 
 // Every row in place and filled: a missing row leaves the last ones empty.

@@ -206,7 +206,7 @@ val PrintedCode(int kind, const std::string &text) {
         asked = codes::PartKinds[std::size_t(kind)];
     const codes::PrintedResult result = codes::Read(asked, text);
     val answer = val::object();
-    answer.set("error", result.error);
+    answer.set("error", frmmain::PrintedErrorText(result.error));
     if (result.reading) {
         answer.set("kind", int(result.reading->kind));
         answer.set("line", codes::LineText(*result.reading));

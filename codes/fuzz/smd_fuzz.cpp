@@ -30,7 +30,8 @@ bool SameReading(const PrintedReading &a, const PrintedReading &b) {
 
 void Check(std::optional<PartKind> kind, std::string_view input) {
     const PrintedResult result = Read(kind, input);
-    Require(result.reading.has_value() == result.error.empty(), "a reading or an error", input);
+    Require(result.reading.has_value() == (result.error.kind == PrintedError::Kind::None),
+            "a reading or an error", input);
     if (!result.reading)
         return;
     const PrintedReading &printed = *result.reading;

@@ -78,9 +78,10 @@ private slots:
         QTest::newRow("47N on L") << (Qt::CTRL | Qt::Key_PageUp) << "47N" << 2 << " 47.00 nH";
         QTest::newRow("EIA-96 letter")
             << stay << "01G" << 0
-            << Tr("Not a printed code: ", "Nem nyomtatott kód: ") +
-                   "01G: G is not an EIA-96 multiplier letter; the letters are Z Y R X S A B "
-                   "H C D E F";
+            << Tr("Not a printed code: 01G: G is not an EIA-96 multiplier letter; the letters "
+                  "are Z Y R X S A B H C D E F",
+                  "Nem nyomtatott kód: 01G: a(z) G nem EIA-96 szorzóbetű; a betűk: Z Y R X S A B "
+                  "H C D E F");
     }
 
     void aCodeReadsAsItIsTyped() {
@@ -131,8 +132,8 @@ private slots:
     void aBadCodeChangesNothingAndEscapeCloses() {
         OpenWithCtrlK();
         Type("97C");
-        QCOMPARE(Line(), Tr("Not a printed code: ", "Nem nyomtatott kód: ") +
-                             "97C: EIA-96 values run from 01 to 96");
+        QCOMPARE(Line(), Tr("Not a printed code: 97C: EIA-96 values run from 01 to 96",
+                            "Nem nyomtatott kód: 97C: az EIA-96 értékek 01-től 96-ig tartanak"));
         QTest::keyClick(Field(), Qt::Key_Return);
         QVERIFY(Dialog()->isVisible());
         QTest::keyClick(Field(), Qt::Key_Escape);

@@ -254,5 +254,69 @@ TEST(PrintedDetailLines, ThreeDigitResistor) {
     EXPECT_EQ(pages[0].selection, (Selection{4, 7, 4, 1}));
 }
 
+// Printed codes that do not read, with what they say.
+constexpr std::optional<PartKind> Any = std::nullopt;
+constexpr auto R = PartKind::Resistor;
+constexpr auto C = PartKind::Capacitor;
+constexpr auto L = PartKind::Inductor;
+
+struct BadCase {
+    std::optional<PartKind> kind;
+    const char *code;
+    const char *message;
+};
+
+std::ostream &operator<<(std::ostream &out, const BadCase &b) {
+    return out << b.code;
+}
+
+class BadCodes : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadCodes, SayWhatIsWrong) {
+    const PrintedResult result = Read(GetParam().kind, GetParam().code);
+    EXPECT_FALSE(result.reading);
+    EXPECT_EQ(PrintedErrorText(result.error), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, BadCodes,
+    testing::Values(
+        BadCase{Any, "", "no code: type it as printed, like 472, 01C, 104K or 4R7"},
+        BadCase{R, "   ", "no code: type it as printed, like 472, 01C, 104K or 4R7"},
+        BadCase{Any, "01G",
+                "01G: G is not an EIA-96 multiplier letter; the letters are Z Y R X S A B H C D E "
+                "F"},
+        BadCase{Any, "97C", "97C: EIA-96 values run from 01 to 96"},
+        BadCase{Any, "00A", "00A: EIA-96 values run from 01 to 96"},
+        BadCase{Any, "12345678901234567", "1234567890123456...: too long for a printed code"},
+        BadCase{Any, "0.1.2", "0.1.2: two decimal marks"},
+        BadCase{R, "4R7R", "4R7R: two decimal marks"},
+        BadCase{C, "4n7n", "4n7n: two decimal marks"},
+        BadCase{L, "4N7R", "4N7R: two decimal marks"},
+        BadCase{C, "104X",
+                "104X: X is not a tolerance letter; the letters are B C D F G J K M Z P"},
+        BadCase{Any, "2X104J",
+                "2X104J: 2X is not an EIA voltage code; the codes are 0E 0G 0L 0J 1A 1C 1D 1E 1V "
+                "1G 1H 1J 1K 2A 2Q 2B 2C 2Z 2D 2P 2E 2F 2V 2G 2W 2H 2J 2K 3A"},
+        BadCase{Any, "2A104J 250V", "2A104J 250V: two working voltages"},
+        BadCase{R, "47", "47: a resistor code has three or four characters, or is 0"},
+        BadCase{R, "10000", "10000: a resistor code has three or four characters, or is 0"},
+        BadCase{C, "01C", "01C: not a capacitor code; it reads as a resistor (10.00 kohm)"},
+        BadCase{R, "104K", "104K: not a resistor code; it reads as a capacitor (100.00 nF)"},
+        BadCase{L, "4n7K", "4n7K: not an inductor code; it reads as a capacitor (4.70 nF)"},
+        BadCase{Any, "104",
+                "104: reads as a resistor (100.00 kohm), a capacitor (100.00 nF) or an inductor "
+                "(100.00 mH); give the kind"},
+        BadCase{Any, "4N7",
+                "4N7: reads as a capacitor (4.70 nF) or an inductor (4.70 nH); give the kind"},
+        BadCase{Any, "hello",
+                "hello: not a printed code like 472, 4701, 01C, 104K, 2A104J, 4n7, 0.1, 101 or "
+                "47N"},
+        BadCase{C, "47", "47: not a capacitor code like 104, 104K, 2A104J, 4n7, 2u2, 47p or 0.1"},
+        BadCase{L, "1001", "1001: not an inductor code; it reads as a resistor (1.00 kohm)"},
+        BadCase{L, "12345", "12345: not an inductor code like 101, 4R7, 47N or 4N7"},
+        BadCase{L, "4R",
+                "4R: with R as the point an inductor code has three characters, R not last"}));
+
 } // namespace
 } // namespace tavrix::frmmain::test
