@@ -2,6 +2,7 @@
 // back from a value to the bands. Only the Qt-free core, so it starts at once.
 #include "codes/lookup.h"
 #include "drawing/drawings.h"
+#include "json.h"
 #include "printed.h"
 #include "strings/colournames.h"
 #include "strings/explain.h"
@@ -127,36 +128,12 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-// JSON texts: the lines and item names are plain ASCII, but a catalogue or
-// a typing slip may bring anything.
 std::string Json(std::string_view text) {
-    std::string json = "\"";
-    for (char c : text) {
-        switch (c) {
-        case '"':
-            json += "\\\"";
-            break;
-        case '\\':
-            json += "\\\\";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
-                json += escaped;
-            } else {
-                json += c;
-            }
-        }
-    }
-    return json + "\"";
+    return JsonText(text);
 }
 
 std::string Json(const std::vector<std::string> &texts) {
-    std::string json = "[";
-    for (const std::string &text : texts)
-        json += (json.size() > 1 ? "," : "") + Json(text);
-    return json + "]";
+    return JsonTexts(texts);
 }
 
 class DecodeCommand {
