@@ -348,6 +348,14 @@ Reading ValueReading(BandSelection digits, const Meaning &multiplier,
 // 10^exponent, exact for 0 <= exponent <= 19.
 long double PowerOfTen(int exponent);
 
+// The same as a whole number, for exact decimals (0 <= exponent <= 18).
+constexpr std::int64_t WholePowerOfTen(int exponent) {
+    std::int64_t power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= 10;
+    return power;
+}
+
 // Two decimals after a full stop, right-aligned in at least six characters,
 // never cut; independent of the C and C++ locales. For every finite value.
 std::string FormatNumber(long double value);

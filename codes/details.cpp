@@ -21,14 +21,6 @@ constexpr std::array<NoteRule, 2> NoteRules{{
     {&C5Page, 2, 9, ChartNote::ThirdDigit9},
 }};
 
-// Ten to a power, exactly (0 <= exponent <= 18).
-std::int64_t Pow10(int exponent) {
-    std::int64_t power = 1;
-    for (int i = 0; i < exponent; ++i)
-        power *= 10;
-    return power;
-}
-
 // The range of a tolerance around the value, in the line's unit and the
 // base unit: hundredths is the value in hundredths of the line's unit,
 // exponent that unit's power of ten over the base unit.
@@ -41,7 +33,7 @@ void Range(Details &details, std::int64_t hundredths, int exponent) {
     } else if (tolerance.kind == Tolerance::Kind::Picofarad) {
         // Thousandths of a picofarad, in the line's unit.
         const int scale = 3 + exponent;
-        const std::int64_t value = hundredths * Pow10(scale - 2);
+        const std::int64_t value = hundredths * WholePowerOfTen(scale - 2);
         details.lineMin = Decimal{value - tolerance.minus, scale};
         details.lineMax = Decimal{value + tolerance.plus, scale};
     } else {
@@ -107,9 +99,9 @@ std::vector<NearestInSeries> NearestStandardValues(Decimal value) {
     for (std::int64_t rest = value.units; rest > 0; rest /= 10)
         ++digits;
     const int scale = value.scale - (digits - 3); // entries are units at this scale
-    const std::int64_t mantissa =
-        digits >= 3 ? value.units / Pow10(digits - 3) : value.units * Pow10(3 - digits);
-    const bool finer = digits > 3 && value.units % Pow10(digits - 3) != 0;
+    const std::int64_t mantissa = digits >= 3 ? value.units / WholePowerOfTen(digits - 3)
+                                              : value.units * WholePowerOfTen(3 - digits);
+    const bool finer = digits > 3 && value.units % WholePowerOfTen(digits - 3) != 0;
     for (const ESeries &row : ESeriesTables) {
         if (row.name != "E24" && row.name != "E96")
             continue;

@@ -200,16 +200,12 @@ std::vector<std::int64_t> Values(const PageInfo &page) {
     std::vector<std::int64_t> values;
     if (!multiplierBand)
         return values;
-    std::int64_t numbers = 1;
-    for (std::size_t place = 0; place < places; ++place)
-        numbers *= 10;
+    const std::int64_t numbers = WholePowerOfTen(int(places));
     for (std::size_t item = 0; item < ItemCount(page, *multiplierBand); ++item) {
         const int shift = MeaningOf(page, *multiplierBand, int(item)).number + 2;
         if (shift < 0)
             continue;
-        std::int64_t power = 1;
-        for (int i = 0; i < shift; ++i)
-            power *= 10;
+        const std::int64_t power = WholePowerOfTen(shift);
         for (std::int64_t number = 0; number < numbers; ++number)
             values.push_back(number * power);
     }

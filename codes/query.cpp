@@ -21,14 +21,6 @@ ParsedQuery PageError(Kind kind, const PageInfo &page) {
     return parsed;
 }
 
-// Ten to a power, exactly (0 <= exponent <= 18).
-std::int64_t Pow10(int exponent) {
-    std::int64_t power = 1;
-    for (int i = 0; i < exponent; ++i)
-        power *= 10;
-    return power;
-}
-
 // A decimal number "12", "4.7", ".5" in units of 10^-decimals; nothing when
 // the text is not one or has more decimals than that.
 std::optional<std::int64_t> ParseFixed(std::string_view text, int decimals) {
@@ -47,7 +39,7 @@ std::optional<std::int64_t> ParseFixed(std::string_view text, int decimals) {
         units = units * 10 + (c - '0');
         digits = true;
     }
-    const std::int64_t scale = Pow10(decimals - std::max(after, 0));
+    const std::int64_t scale = WholePowerOfTen(decimals - std::max(after, 0));
     if (!digits || units > std::numeric_limits<std::int64_t>::max() / scale)
         return std::nullopt;
     return units * scale;
@@ -273,7 +265,7 @@ ParsedQuery ParseNumber(const PageInfo &page, std::string_view input) {
         query.value = approximate > 9e18L ? std::numeric_limits<std::int64_t>::max()
                                           : std::int64_t(std::ceil(approximate));
     } else {
-        query.value = std::atoll(digits.c_str()) * Pow10(shift);
+        query.value = std::atoll(digits.c_str()) * WholePowerOfTen(shift);
     }
     return {query, {}};
 }
@@ -482,7 +474,7 @@ ParsedQuery ParseQuery(const PageInfo &page, std::string_view text) {
         const std::span<const BandList> bands = page.code->bands;
         const int number = code->digits[0] * 10 + code->digits[1];
         const int exponent = bands[2].formItems[std::size_t(code->digits[2])].meaning.number;
-        query.value = number * Pow10(exponent + 2);
+        query.value = number * WholePowerOfTen(exponent + 2);
         if (code->letter)
             query.tolerance = bands[3].formItems[std::size_t(*code->letter)].meaning.tolerance;
         return {query, {}};

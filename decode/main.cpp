@@ -128,14 +128,6 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-std::string Json(std::string_view text) {
-    return JsonText(text);
-}
-
-std::string Json(const std::vector<std::string> &texts) {
-    return JsonTexts(texts);
-}
-
 class DecodeCommand {
 public:
     DecodeCommand(std::ostream &out, std::ostream &err)
@@ -260,38 +252,39 @@ public:
         const auto number = [](const std::optional<codes::Decimal> &value) {
             return value ? codes::ToText(*value) : std::string("null");
         };
-        std::string json = "{\"page\":" + Json(page.caption) +
-                           ",\"items\":" + Json(ItemTexts(page, selection)) +
-                           ",\"line\":" + Json(facts.line);
+        std::string json = "{\"page\":" + JsonText(page.caption) +
+                           ",\"items\":" + JsonTexts(ItemTexts(page, selection)) +
+                           ",\"line\":" + JsonText(facts.line);
         if (facts.numeric) {
-            json +=
-                ",\"value\":" + codes::ToText(facts.value) + ",\"unit\":" + Json(facts.baseUnit);
+            json += ",\"value\":" + codes::ToText(facts.value) +
+                    ",\"unit\":" + JsonText(facts.baseUnit);
         } else {
             json += ",\"value\":null,\"unit\":null";
         }
         const std::string tolerance = codes::ToText(facts.tolerance);
-        json += ",\"tolerance\":" + (tolerance.empty() ? std::string("null") : Json(tolerance));
+        json += ",\"tolerance\":" + (tolerance.empty() ? std::string("null") : JsonText(tolerance));
         json += ",\"min\":" + number(facts.min) + ",\"max\":" + number(facts.max);
         json += ",\"series\":";
         if (facts.seriesApply) {
-            json += Json(std::vector<std::string>(facts.series.begin(), facts.series.end()));
+            json += JsonTexts(std::vector<std::string>(facts.series.begin(), facts.series.end()));
         } else {
             json += "null";
         }
         json += ",\"reversed\":";
         if (facts.reversed) {
-            json += "{\"items\":" + Json(ItemTexts(page, *facts.reversed)) +
-                    ",\"line\":" + Json(facts.reversedLine) + "}";
+            json += "{\"items\":" + JsonTexts(ItemTexts(page, *facts.reversed)) +
+                    ",\"line\":" + JsonText(facts.reversedLine) + "}";
         } else if (facts.unreadable) {
             json +=
-                "{\"unreadable\":" + Json(frmmain::UnreadableText(*facts.unreadable, names)) + "}";
+                "{\"unreadable\":" + JsonText(frmmain::UnreadableText(*facts.unreadable, names)) +
+                "}";
         } else {
             json += "null";
         }
         std::vector<std::string> notes;
         for (codes::ChartNote note : facts.chartNotes)
             notes.push_back(frmmain::NoteText(note));
-        return json + ",\"notes\":" + Json(notes) + "}";
+        return json + ",\"notes\":" + JsonTexts(notes) + "}";
     }
 
     int Decode(std::string_view caption, const std::vector<std::string_view> &words) {
