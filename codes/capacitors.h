@@ -143,8 +143,6 @@ inline constexpr std::array C4Bands{FirstDigitBand, DigitBand, BandList{C4Multip
 inline constexpr std::array C5Bands{BandList{{}, 0, C5Digits}, BandList{{}, 0, C5Digits},
                                     BandList{{}, 0, C5Multipliers}, BandList{{}, 0, C5Tolerances}};
 
-std::string FormatCapacitance(long double value, std::span<const UnitStep> steps);
-
 void DecodeC1(DecodeRun &run, BandSelection bands);
 void DecodeC2(DecodeRun &run, BandSelection bands);
 void DecodeC3(DecodeRun &run, BandSelection bands);

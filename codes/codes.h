@@ -32,6 +32,10 @@ enum Colour : std::uint8_t {
     ColourCount // not a colour: the number of them
 };
 
+// What a part is: the pages' families, and the kinds of part a printed
+// code is read as (all but diodes).
+enum class Family : std::uint8_t { Resistor, Capacitor, Diode, Inductor };
+
 // An exact decimal number: units x 10^-scale.
 struct Decimal {
     std::int64_t units = 0;

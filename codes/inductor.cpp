@@ -1,18 +1,13 @@
 #include "inductor.h"
 
-#include <array>
+#include "pages.h"
 
 namespace tavrix::codes {
-namespace {
-
-constexpr std::array<UnitStep, 2> InductanceSteps{{{1e3L, " mH"}, {1, " uH"}}};
-
-} // namespace
 
 void DecodeL(DecodeRun &run, BandSelection bands) { // microhenries
-    run.reading =
-        ValueReading(bands.first(2), InductorMultipliers[bands[2]].meaning, InductanceSteps);
-    run.reading.style = LineStyle::PlusMinus;
+    const PageInfo &page = PageOf(PageId::L);
+    run.reading = ValueReading(bands.first(2), InductorMultipliers[bands[2]].meaning, page.units);
+    run.reading.style = page.style;
     run.reading.tolerance = InductorTolerances[bands[3]].meaning.tolerance;
     WriteLine(run);
 }

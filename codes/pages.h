@@ -8,6 +8,7 @@
 #include "diodes.h"
 #include "inductor.h"
 #include "resistors.h"
+#include "units.h"
 
 #include <array>
 #include <cstdint>
@@ -18,32 +19,65 @@
 
 namespace tavrix::codes {
 
-enum class Family : std::uint8_t { Resistor, Capacitor, Diode, Inductor };
+// The thirteen decoding pages, in page-index order: every table about
+// pages, in every layer, has one row per id in this order.
+enum class PageId : std::uint8_t { R1, R2, R3, R4, C1, C2, C3, C4, C5, D1, D2, D3, L };
+
+inline constexpr std::size_t PageCount = std::size_t(PageId::L) + 1;
 
 // A decoding page as the window, the command line and the find know it.
 struct PageInfo {
+    PageId id;
     std::string_view caption; // the tab caption, "R1" to "L"
     const PageCode *code;
     Family family;
-    std::string_view baseUnit; // "ohm", "pF", "uF", "uH"; "" for diodes
+    std::string_view baseUnit;       // "ohm", "pF", "uF", "uH"; "" for diodes
+    LineStyle style;                 // how every line of the page ends
+    std::span<const UnitStep> units; // its values' units, largest first; none for diodes
 };
 
-// The thirteen decoding pages in page-index order.
-inline constexpr std::array<PageInfo, 13> Pages{{
-    {"R1", &R1Page, Family::Resistor, "ohm"},
-    {"R2", &R2Page, Family::Resistor, "ohm"},
-    {"R3", &R3Page, Family::Resistor, "ohm"},
-    {"R4", &R4Page, Family::Resistor, "ohm"},
-    {"C1", &C1Page, Family::Capacitor, "pF"},
-    {"C2", &C2Page, Family::Capacitor, "pF"},
-    {"C3", &C3Page, Family::Capacitor, "pF"},
-    {"C4", &C4Page, Family::Capacitor, "uF"},
-    {"C5", &C5Page, Family::Capacitor, "pF"},
-    {"D1", &D1Page, Family::Diode, ""},
-    {"D2", &D2Page, Family::Diode, ""},
-    {"D3", &D3Page, Family::Diode, ""},
-    {"L", &LPage, Family::Inductor, "uH"},
+inline constexpr std::array<PageInfo, PageCount> Pages{{
+    {PageId::R1, "R1", &R1Page, Family::Resistor, "ohm", LineStyle::PlusMinusSpaced,
+     ResistanceSteps},
+    {PageId::R2, "R2", &R2Page, Family::Resistor, "ohm", LineStyle::PlusMinus, ResistanceSteps},
+    {PageId::R3, "R3", &R3Page, Family::Resistor, "ohm", LineStyle::PlusMinus, ResistanceSteps},
+    {PageId::R4, "R4", &R4Page, Family::Resistor, "ohm", LineStyle::PlusMinusAndPpm,
+     ResistanceSteps},
+    {PageId::C1, "C1", &C1Page, Family::Capacitor, "pF", LineStyle::ValueOnly, NanoSteps},
+    {PageId::C2, "C2", &C2Page, Family::Capacitor, "pF", LineStyle::PercentAndTC, NanoSteps},
+    {PageId::C3, "C3", &C3Page, Family::Capacitor, "pF", LineStyle::PercentAndVolts,
+     PicoToMilliSteps},
+    {PageId::C4, "C4", &C4Page, Family::Capacitor, "uF", LineStyle::VoltsOnly, MicroSteps},
+    {PageId::C5, "C5", &C5Page, Family::Capacitor, "pF", LineStyle::WrittenTolerance,
+     PicoToMilliSteps},
+    {PageId::D1, "D1", &D1Page, Family::Diode, "", LineStyle::TypeNumber, {}},
+    {PageId::D2, "D2", &D2Page, Family::Diode, "", LineStyle::TypeNumber, {}},
+    {PageId::D3, "D3", &D3Page, Family::Diode, "", LineStyle::TypeNumber, {}},
+    {PageId::L, "L", &LPage, Family::Inductor, "uH", LineStyle::PlusMinus, InductanceSteps},
 }};
+
+constexpr const PageInfo &PageOf(PageId id) {
+    return Pages[std::size_t(id)];
+}
+
+// Whether a table about pages has one row per page, row i for page i, so
+// that it can be read by PageId. Each such table is checked with it where
+// it is defined.
+template <typename Row, std::size_t N>
+constexpr bool OneRowPerPage(const std::array<Row, N> &rows) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (rows[i].page != PageId(i))
+            return false;
+    return N == PageCount;
+}
+
+constexpr bool CatalogueInIdOrder() {
+    for (std::size_t i = 0; i < Pages.size(); ++i)
+        if (Pages[i].id != PageId(i))
+            return false;
+    return true;
+}
+static_assert(CatalogueInIdOrder(), "row i of Pages is page i");
 
 // Every band of every page has one role, a page has at most MaxBands and
 // at most four digits (the places the bands are named by).

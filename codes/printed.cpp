@@ -122,24 +122,21 @@ constexpr bool LettersAgreeAcrossDecades() {
 }
 static_assert(LettersAgreeAcrossDecades());
 
-constexpr std::array<UnitStep, 3> InductanceSteps{{{1e3L, " mH"}, {1, " uH"}, {1e-3L, " nH"}}};
+// The colour page's units, and nanohenries below them.
+constexpr std::array<UnitStep, 3> PrintedInductanceSteps{
+    {InductanceSteps[0], InductanceSteps[1], {1e-3L, " nH"}}};
 
-// The units of a page's lines, from its reading.
-std::span<const UnitStep> PageUnits(std::string_view caption) {
-    const PageInfo &page = *FindPage(caption);
-    return Read(page, Selection(BandCount(page), 0)).units;
-}
-
-std::span<const UnitStep> UnitsOf(PartKind kind) {
+std::span<const UnitStep> UnitsOf(Family kind) {
     switch (kind) {
-    case PartKind::Resistor:
-        return PageUnits("R1");
-    case PartKind::Capacitor:
-        return PageUnits("C5");
-    case PartKind::Inductor:
+    case Family::Resistor:
+        return PageOf(PageId::R1).units;
+    case Family::Capacitor:
+        return PageOf(PageId::C5).units;
+    case Family::Inductor:
+    case Family::Diode:
         break;
     }
-    return InductanceSteps;
+    return PrintedInductanceSteps;
 }
 
 using Problem = PrintedError::Kind;
@@ -157,7 +154,7 @@ Attempt Fail(std::string_view code, Problem problem, bool recognised = true,
     return {std::nullopt, std::move(error), recognised};
 }
 
-Attempt Reads(PartKind kind, Scheme scheme, Decimal value) {
+Attempt Reads(Family kind, Scheme scheme, Decimal value) {
     PrintedReading printed{{}, kind, scheme, {}, {}, {}};
     printed.reading.style = LineStyle::PrintedCode;
     printed.reading.value = value;
@@ -208,7 +205,7 @@ std::string Letters(const auto &table) {
 
 Attempt ReadResistor(std::string_view code) {
     if (code == "0")
-        return Reads(PartKind::Resistor, Scheme::ThreeDigits, {});
+        return Reads(Family::Resistor, Scheme::ThreeDigits, {});
     if (code.size() == 3 && IsDigit(code[0]) && IsDigit(code[1]) && !IsDigit(code[2]) &&
         Upper(code[2]) >= 'A' && Upper(code[2]) <= 'Z') {
         const char letter = Upper(code[2]);
@@ -222,7 +219,7 @@ Attempt ReadResistor(std::string_view code) {
         const int number = Number(code.substr(0, 2));
         if (number < 1 || number > int(Eia96Codes.size()))
             return Fail(code, Problem::Eia96Range);
-        Attempt read = Reads(PartKind::Resistor, Scheme::Eia96,
+        Attempt read = Reads(Family::Resistor, Scheme::Eia96,
                              {Eia96Codes[std::size_t(number - 1)].value, -multiplier->exponent});
         read.reading->usualTolerance = PercentOf("1");
         return read;
@@ -249,7 +246,7 @@ Attempt ReadResistor(std::string_view code) {
         const std::string_view significant = code.substr(0, code.size() - 1);
         value = {Number(significant), -(code.back() - '0')};
     }
-    Attempt read = Reads(PartKind::Resistor, scheme, value);
+    Attempt read = Reads(Family::Resistor, scheme, value);
     if (value.units != 0)
         read.reading->usualTolerance = PercentOf(scheme == Scheme::ThreeDigits ? "5" : "1");
     return read;
@@ -312,7 +309,7 @@ Attempt ReadCapacitorBody(std::string_view whole, std::string_view body) {
         // The charts' rule: 8 and 9 divide, where 10^8 and 10^9 pF would be
         // far beyond any part that carries this code.
         const int exponent = third == 8 ? -2 : third == 9 ? -1 : third;
-        read = Reads(PartKind::Capacitor, Scheme::CapacitorDigits, {significant, -exponent});
+        read = Reads(Family::Capacitor, Scheme::CapacitorDigits, {significant, -exponent});
         if (third == 8)
             read.reading->c5Differs = ChartNote::ThirdDigit8;
         if (third == 9)
@@ -324,7 +321,7 @@ Attempt ReadCapacitorBody(std::string_view whole, std::string_view body) {
         if (!AllDigits(digits) || digits.size() > 6)
             return Fail(whole, Problem::NotACapacitorCode, false);
         const Decimal micro = WithPoint(body, point);
-        read = Reads(PartKind::Capacitor, Scheme::CapacitorMicro, {micro.units, micro.scale - 6});
+        read = Reads(Family::Capacitor, Scheme::CapacitorMicro, {micro.units, micro.scale - 6});
     } else if (marks == 1) {
         std::size_t mark = body.find_first_of("pnuPNU");
         if (mark == std::string_view::npos)
@@ -334,7 +331,7 @@ Attempt ReadCapacitorBody(std::string_view whole, std::string_view body) {
         if (!AllDigits(digits) || digits.size() > 4)
             return Fail(whole, Problem::NotACapacitorCode, false);
         const Decimal value = WithPoint(body, mark);
-        read = Reads(PartKind::Capacitor, Scheme::CapacitorValue,
+        read = Reads(Family::Capacitor, Scheme::CapacitorValue,
                      {value.units, value.scale - MarkExponent(body[mark])});
     } else {
         return Fail(whole, Problem::NotACapacitorCode, false);
@@ -400,7 +397,7 @@ Attempt ReadCapacitor(std::string_view whole, const std::vector<std::string_view
 
 Attempt ReadInductor(std::string_view code, bool strict) {
     if (code.size() == 3 && AllDigits(code))
-        return Reads(PartKind::Inductor, Scheme::InductorDigits,
+        return Reads(Family::Inductor, Scheme::InductorDigits,
                      {Number(code.substr(0, 2)), -(code[2] - '0')});
     const std::string_view nano = strict ? "N" : "Nn";
     const std::size_t marks = CountOf(code, "Rr.") + CountOf(code, nano);
@@ -417,63 +414,67 @@ Attempt ReadInductor(std::string_view code, bool strict) {
     if (Lower(code[mark]) == 'r') {
         if (code.size() != 3 || mark == 2)
             return Fail(code, Problem::InductorPoint);
-        return Reads(PartKind::Inductor, Scheme::InductorDigits, value);
+        return Reads(Family::Inductor, Scheme::InductorDigits, value);
     }
-    return Reads(PartKind::Inductor, Scheme::InductorNanohenry, {value.units, value.scale + 3});
+    return Reads(Family::Inductor, Scheme::InductorNanohenry, {value.units, value.scale + 3});
 }
 
 // Codes longer than this are no printed code ("2A104J 250V" fits).
 constexpr std::size_t LongestCode = 16;
 
-Attempt ReadAs(PartKind kind, std::string_view code, const std::vector<std::string_view> &words,
+Attempt ReadAs(Family kind, std::string_view code, const std::vector<std::string_view> &words,
                bool strict) {
-    if (kind == PartKind::Capacitor)
+    if (kind == Family::Capacitor)
         return ReadCapacitor(code, words);
     if (words.size() != 1) {
         Attempt read = Fail(code, Problem::OneWord, false);
         read.error.asked = kind;
         return read;
     }
-    return kind == PartKind::Resistor ? ReadResistor(code) : ReadInductor(code, strict);
+    return kind == Family::Resistor ? ReadResistor(code) : ReadInductor(code, strict);
 }
 
 } // namespace
 
-std::optional<PartKind> KindOf(std::string_view letter) {
+std::optional<Family> KindOf(std::string_view letter) {
     if (SameLetters(letter, "R"))
-        return PartKind::Resistor;
+        return Family::Resistor;
     if (SameLetters(letter, "C"))
-        return PartKind::Capacitor;
+        return Family::Capacitor;
     if (SameLetters(letter, "L"))
-        return PartKind::Inductor;
+        return Family::Inductor;
     return std::nullopt;
 }
 
-std::string_view KindName(PartKind kind) {
+std::string_view KindName(Family kind) {
     switch (kind) {
-    case PartKind::Resistor:
+    case Family::Resistor:
         return "resistor";
-    case PartKind::Capacitor:
+    case Family::Capacitor:
         return "capacitor";
-    case PartKind::Inductor:
+    case Family::Diode:
+        return "diode";
+    case Family::Inductor:
         break;
     }
     return "inductor";
 }
 
-std::string_view BaseUnit(PartKind kind) {
+std::string_view BaseUnit(Family kind) {
     switch (kind) {
-    case PartKind::Resistor:
-        return "ohm";
-    case PartKind::Capacitor:
-        return "pF";
-    case PartKind::Inductor:
+    case Family::Resistor:
+        return PageOf(PageId::R1).baseUnit;
+    case Family::Capacitor:
+        return PageOf(PageId::C5).baseUnit;
+    case Family::Diode:
+        return PageOf(PageId::D1).baseUnit;
+    case Family::Inductor:
         break;
     }
-    return "uH";
+    return PageOf(PageId::L).baseUnit;
 }
 
-PrintedResult Read(std::optional<PartKind> kind, std::string_view text) {
+PrintedResult Read(std::optional<Family> kind, std::string_view text) {
     const std::string_view code = Trim(text);
     const auto failed = [](Problem problem, std::string_view what) {
         PrintedResult result;
@@ -493,7 +494,7 @@ PrintedResult Read(std::optional<PartKind> kind, std::string_view text) {
             return {std::move(read.reading), {}, {}};
         }
         // Say what the code is, when it is another kind's.
-        for (PartKind other : PartKinds)
+        for (Family other : PrintedFamilies)
             if (other != *kind)
                 if (Attempt as = ReadAs(other, code, words, true); as.reading) {
                     PrintedResult result = failed(Problem::OtherKind, code);
@@ -505,7 +506,7 @@ PrintedResult Read(std::optional<PartKind> kind, std::string_view text) {
     }
     std::vector<PrintedReading> readings;
     PrintedError error;
-    for (PartKind each : PartKinds) {
+    for (Family each : PrintedFamilies) {
         Attempt read = ReadAs(each, code, words, true);
         if (read.reading)
             readings.push_back(std::move(*read.reading));
@@ -533,13 +534,10 @@ std::string LineText(const PrintedReading &printed) {
 }
 
 std::vector<ColourMatch> ColourPages(const PrintedReading &printed) {
-    const Family family = printed.kind == PartKind::Resistor    ? Family::Resistor
-                          : printed.kind == PartKind::Capacitor ? Family::Capacitor
-                                                                : Family::Inductor;
     const Reading &reading = printed.reading;
     std::vector<ColourMatch> whole, valueOnly;
     for (const PageInfo &page : Pages) {
-        if (page.family != family || TakesPrintedCode(page))
+        if (page.family != printed.kind || TakesPrintedCode(page))
             continue;
         // The page's base unit over the code's: uF over pF on C4.
         const int shift = page.baseUnit == BaseUnit(printed.kind) ? 0 : 6;

@@ -14,10 +14,17 @@
 
 namespace tavrix::codes {
 
-enum class PartKind : std::uint8_t { Resistor, Capacitor, Inductor };
+// The families a printed code is read as, in the order they are tried.
+inline constexpr std::array<Family, 3> PrintedFamilies{Family::Resistor, Family::Capacitor,
+                                                       Family::Inductor};
 
-inline constexpr std::array<PartKind, 3> PartKinds{PartKind::Resistor, PartKind::Capacitor,
-                                                   PartKind::Inductor};
+// The family's place in PrintedFamilies; -1 for diodes.
+constexpr int PrintedPlace(Family family) {
+    for (std::size_t place = 0; place < PrintedFamilies.size(); ++place)
+        if (PrintedFamilies[place] == family)
+            return int(place);
+    return -1;
+}
 
 // How a code was read.
 enum class Scheme : std::uint8_t {
@@ -33,7 +40,7 @@ enum class Scheme : std::uint8_t {
 
 struct PrintedReading {
     std::string code; // as typed, without outer blanks
-    PartKind kind;
+    Family kind;
     Scheme scheme;
     Reading reading;          // the value in ohm, pF or uH, exactly
     Tolerance usualTolerance; // of parts with this code when none is marked
@@ -69,25 +76,25 @@ struct PrintedError {
     std::string code;
     std::string letter;
     std::string list;
-    PartKind asked = PartKind::Resistor;
+    Family asked = Family::Resistor;
     std::vector<PrintedReading> readings;
 };
 
 struct PrintedResult {
     std::optional<PrintedReading> reading;
-    PrintedError error;          // its kind is None when there is a reading
-    std::vector<PartKind> kinds; // when it reads as more than one kind
+    PrintedError error;        // its kind is None when there is a reading
+    std::vector<Family> kinds; // when it reads as more than one kind
 };
 
 // The reading of a printed code as a part of that kind, or, without a kind,
 // as the one kind that reads it.
-PrintedResult Read(std::optional<PartKind> kind, std::string_view text);
+PrintedResult Read(std::optional<Family> kind, std::string_view text);
 
 // The kind by its letter R, C or L, in any case.
-std::optional<PartKind> KindOf(std::string_view letter);
+std::optional<Family> KindOf(std::string_view letter);
 
-std::string_view KindName(PartKind kind); // "resistor", as the JSON names it
-std::string_view BaseUnit(PartKind kind); // "ohm", "pF", "uH"
+std::string_view KindName(Family kind); // "resistor", as the JSON names it
+std::string_view BaseUnit(Family kind); // "ohm", "pF", "uH"
 
 // The line, in the pages' style: "  4.70 kohm", "100.00 nF +/- 5% 100V".
 std::string LineText(const PrintedReading &printed);

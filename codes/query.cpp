@@ -332,12 +332,6 @@ std::optional<Tolerance> ParseTolerance(std::string_view input) {
     return Tolerance{kind, *amount, *amount};
 }
 
-// The line style of a page: the same for every selection.
-LineStyle StyleOf(const PageInfo &page) {
-    const Selection first(BandCount(page), 0);
-    return Read(page, first).style;
-}
-
 // A word that ends in the unit, or a word followed by the unit alone:
 // "100ppm", "100 ppm", "500V", "500 V". The number part, and how many words
 // it took.
@@ -358,7 +352,7 @@ Suffixed WithUnit(const std::vector<std::string_view> &words, std::size_t at,
 // The tolerance, coefficient and voltage of what follows a value.
 ParsedQuery ParseRest(const PageInfo &page, Query query, std::string_view rest) {
     const std::vector<std::string_view> words = Words(rest);
-    const LineStyle style = StyleOf(page);
+    const LineStyle style = page.style;
     std::vector<std::string> toleranceWords;
     for (std::size_t at = 0; at < words.size();) {
         const std::string_view word = words[at];

@@ -100,12 +100,10 @@ using codes::Joined;
 std::string PageList() {
     std::string text;
     for (const PageInfo &page : codes::Pages) {
-        static constexpr std::array<std::string_view, 4> Families{"resistor", "capacitor", "diode",
-                                                                  "inductor"};
         text += "  ";
         text += page.caption;
         text.append(4 - page.caption.size(), ' ');
-        text += Families[std::size_t(page.family)];
+        text += codes::KindName(page.family);
         if (codes::TakesPrintedCode(page))
             text += ", printed number code";
         else

@@ -62,7 +62,7 @@ std::string Json(const codes::PrintedReading &printed, codes::ColourNameTable na
 
 int ReadPrintedCode(const std::vector<std::string_view> &operands, bool details, bool json,
                     std::ostream &out, std::ostream &err) {
-    std::optional<codes::PartKind> kind;
+    std::optional<codes::Family> kind;
     std::size_t first = 0;
     if (operands.size() > 1 && codes::KindOf(operands[0])) {
         kind = codes::KindOf(operands[0]);

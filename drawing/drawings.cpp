@@ -134,10 +134,7 @@ std::string Svg(std::size_t page, codes::BandSelection selection) {
 }
 
 std::string Svg(const codes::PageInfo &page, codes::BandSelection selection) {
-    for (std::size_t index = 0; index < codes::Pages.size(); ++index)
-        if (&codes::Pages[index] == &page)
-            return Svg(index, selection);
-    return {};
+    return Svg(std::size_t(page.id), selection);
 }
 
 } // namespace tavrix::drawing

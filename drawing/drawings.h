@@ -24,8 +24,8 @@ struct BandPlace {
 };
 
 struct PageDrawing {
-    std::string_view caption; // the page's tab caption
-    std::string_view svg;     // its file in resources/pictures
+    codes::PageId page;
+    std::string_view svg; // its file in resources/pictures
     std::span<const BandPlace> bands;
 };
 
@@ -43,32 +43,30 @@ constexpr std::span<const BandPlace> First(std::size_t count) {
 }
 } // namespace places
 
-// In page-index order.
-inline constexpr std::array<PageDrawing, 13> Drawings{{
-    {"R1", "r1.svg", places::First(3)},
-    {"R2", "r2.svg", places::First(4)},
-    {"R3", "r3.svg", places::First(5)},
-    {"R4", "r4.svg", places::First(6)},
-    {"C1", "c1.svg", places::First(3)},
-    {"C2", "c2.svg", places::TubeAndBead},
-    {"C3", "c3.svg", places::First(5)},
-    {"C4", "c4.svg", places::First(4)},
-    {"C5", "c5.svg", places::Printed},
-    {"D1", "d1.svg", places::First(3)},
-    {"D2", "d2.svg", places::First(4)},
-    {"D3", "d3.svg", places::First(5)},
-    {"L", "l.svg", places::First(4)},
+inline constexpr std::array<PageDrawing, codes::PageCount> Drawings{{
+    {codes::PageId::R1, "r1.svg", places::First(3)},
+    {codes::PageId::R2, "r2.svg", places::First(4)},
+    {codes::PageId::R3, "r3.svg", places::First(5)},
+    {codes::PageId::R4, "r4.svg", places::First(6)},
+    {codes::PageId::C1, "c1.svg", places::First(3)},
+    {codes::PageId::C2, "c2.svg", places::TubeAndBead},
+    {codes::PageId::C3, "c3.svg", places::First(5)},
+    {codes::PageId::C4, "c4.svg", places::First(4)},
+    {codes::PageId::C5, "c5.svg", places::Printed},
+    {codes::PageId::D1, "d1.svg", places::First(3)},
+    {codes::PageId::D2, "d2.svg", places::First(4)},
+    {codes::PageId::D3, "d3.svg", places::First(5)},
+    {codes::PageId::L, "l.svg", places::First(4)},
 }};
 
 constexpr bool PlacesAgreeWithPages() {
-    for (std::size_t i = 0; i < Drawings.size(); ++i)
-        if (Drawings[i].caption != codes::Pages[i].caption ||
-            Drawings[i].bands.size() != codes::Pages[i].code->bands.size())
+    for (const PageDrawing &drawing : Drawings)
+        if (drawing.bands.size() != codes::PageOf(drawing.page).code->bands.size())
             return false;
     return true;
 }
-static_assert(Drawings.size() == codes::Pages.size() && PlacesAgreeWithPages(),
-              "a drawing per page and a place per band");
+static_assert(codes::OneRowPerPage(Drawings) && PlacesAgreeWithPages(),
+              "a drawing per page, in PageId order, and a place per band");
 
 // Whether the page's drawing shows the chosen colours (all but C5).
 bool IsLive(std::size_t page);

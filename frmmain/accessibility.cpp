@@ -32,19 +32,16 @@ QLatin1StringView Name(std::string_view name) {
 constexpr std::string_view IconBox = "Image1";
 
 // Boxes without band numbers (C5's printed digits and letter) are labelled
-// by the captions beside them: the code's for the digits, the second for
-// the letter. Empty for a numbered band.
+// by the captions of their groups beside them. Empty for a numbered band.
 std::string_view CaptionOf(const QString &boxName) {
     for (const PageRow &row : DecodingPages) {
         if (NumberedBands(*row.page))
             continue;
-        for (std::size_t band = 0; band < codes::BandCount(*row.page); ++band)
-            if (boxName == Name(row.boxes[band]))
-                return row
-                    .captions[codes::RoleOf(*row.page, band) == codes::BandRole::ToleranceLetter
-                                  ? 1
-                                  : 0]
-                    .label;
+        const std::vector<GroupBands> groups = GroupsOf(row.page->id);
+        for (std::size_t group = 0; group < groups.size(); ++group)
+            for (std::size_t band = groups[group].first; band < groups[group].end; ++band)
+                if (boxName == Name(row.boxes[band]))
+                    return row.captions[group];
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include "resourcetext.h"
 #include "resultline.h"
 #include "strings/explain.h"
+#include "strings/pagetexts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -28,13 +29,6 @@ namespace {
 // in sight while the field is open. A longer message grows the field
 // upwards over the bands rather than being cut.
 const QRect FieldPlace(8, 234, 180, 72);
-
-// An example of each page that finds something there, typed as users type it.
-constexpr std::array<std::string_view, 13> Examples{
-    "4k7", "4k7 5%", "10k 1%", "4k7 1%", "100n",   "47p",     "10n 10%",
-    "4u7", "100n",   "1N34A",  "1N914",  "1N4148", "4u7 10%",
-};
-static_assert(Examples.size() == codes::Pages.size(), "one example per decoding page");
 
 // A value is never broken across lines: its number and unit stay together.
 QString Unbroken(const std::string &value) {
@@ -95,7 +89,8 @@ void FindField::Open() {
         place = Scaled(FieldPlace, FontScale(pageControl->window()));
         panel->setGeometry(place);
         edit->setPlaceholderText(
-            Text(Rs::FindPlaceholder).arg(QLatin1StringView(Examples[std::size_t(current)])));
+            Text(Rs::FindPlaceholder)
+                .arg(QString::fromUtf8(PageTextTable[std::size_t(current)].example)));
         Say({});
         searched.clear();
         matches.clear();

@@ -22,9 +22,9 @@
 namespace tavrix::frmmain {
 namespace {
 
-// The kind box's items, in codes::PartKinds order.
+// The kind box's items, in codes::PrintedFamilies order.
 constexpr std::array<Rs, 3> KindTexts{Rs::KindResistor, Rs::KindCapacitor, Rs::KindInductor};
-static_assert(KindTexts.size() == codes::PartKinds.size());
+static_assert(KindTexts.size() == codes::PrintedFamilies.size());
 
 QLabel *PlainLabel(const QString &name, QWidget *parent) {
     auto *label = new QLabel(parent);
@@ -92,14 +92,10 @@ PrintedCodeDialog::PrintedCodeDialog(QTabWidget *pageControl, std::vector<PageWi
 void PrintedCodeDialog::Present() {
     const int current = pageControl->currentIndex();
     if (current >= 0 && std::size_t(current) < codes::Pages.size()) {
-        const codes::Family family = codes::Pages[std::size_t(current)].family;
+        const int place = codes::PrintedPlace(codes::Pages[std::size_t(current)].family);
         const QSignalBlocker quiet(kind);
-        if (family == codes::Family::Resistor)
-            kind->setCurrentIndex(0);
-        else if (family == codes::Family::Capacitor)
-            kind->setCurrentIndex(1);
-        else if (family == codes::Family::Inductor)
-            kind->setCurrentIndex(2);
+        if (place >= 0)
+            kind->setCurrentIndex(place);
     }
     Update();
     show->setEnabled(match.has_value());
@@ -115,9 +111,9 @@ void PrintedCodeDialog::Update() {
     codes::PrintedResult result = codes::Read(std::nullopt, code);
     if (result.reading) {
         const QSignalBlocker quiet(kind);
-        kind->setCurrentIndex(int(result.reading->kind));
+        kind->setCurrentIndex(codes::PrintedPlace(result.reading->kind));
     } else if (!result.kinds.empty() || codes::Trim(code).empty()) {
-        result = codes::Read(codes::PartKinds[std::size_t(kind->currentIndex())], code);
+        result = codes::Read(codes::PrintedFamilies[std::size_t(kind->currentIndex())], code);
     }
     const QString oldLine = line->text();
     QStringList lines;

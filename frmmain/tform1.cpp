@@ -232,11 +232,11 @@ void TForm1::Form1Create() {
             continue;
         ui->PageControl1->setTabText(int(index), QLatin1StringView(row.page->caption));
         std::vector<QLabel *> captions;
-        for (const auto &[label, text] : row.captions)
-            if (!label.empty()) {
-                captions.push_back(FindControl<QLabel>(this, label));
-                captions.back()->setText(Text(text));
-            }
+        const std::vector<GroupBands> groups = GroupsOf(row.page->id);
+        for (std::size_t group = 0; group < groups.size(); ++group) {
+            captions.push_back(FindControl<QLabel>(this, row.captions[group]));
+            captions.back()->setText(Text(groups[group].caption));
+        }
         new CaptionSizer(ui->PageControl1->widget(int(index)), std::move(captions));
         for (std::size_t band = 0; band < codes::BandCount(*row.page); ++band) {
             QComboBox *box = pages[index].boxes[band];

@@ -91,11 +91,11 @@ std::string NoteText(codes::ChartNote note) {
 
 std::string PrintedErrorText(const codes::PrintedError &error) {
     using Problem = codes::PrintedError::Kind;
-    using codes::PartKind;
-    const auto byKind = [](PartKind kind, Rs resistor, Rs capacitor, Rs inductor) {
-        return kind == PartKind::Resistor    ? resistor
-               : kind == PartKind::Capacitor ? capacitor
-                                             : inductor;
+    using codes::Family;
+    const auto byKind = [](Family kind, Rs resistor, Rs capacitor, Rs inductor) {
+        return kind == Family::Resistor    ? resistor
+               : kind == Family::Capacitor ? capacitor
+                                           : inductor;
     };
     // "a capacitor (100.00 nF)"
     const auto reads = [&](const codes::PrintedReading &printed) {
@@ -138,8 +138,8 @@ std::string PrintedErrorText(const codes::PrintedError &error) {
     case Problem::InductorPoint:
         return Text(Rs::PrintedInductorPoint, {code});
     case Problem::OneWord:
-        return Text(error.asked == PartKind::Inductor ? Rs::PrintedInductorOneWord
-                                                      : Rs::PrintedResistorOneWord,
+        return Text(error.asked == Family::Inductor ? Rs::PrintedInductorOneWord
+                                                    : Rs::PrintedResistorOneWord,
                     {code});
     case Problem::OtherKind:
         return Text(byKind(error.asked, Rs::PrintedNotResistorReadsAs,
@@ -165,14 +165,16 @@ std::string PrintedErrorText(const codes::PrintedError &error) {
     return {};
 }
 
-std::string KindText(codes::PartKind kind) {
+std::string KindText(codes::Family kind) {
     switch (kind) {
-    case codes::PartKind::Resistor:
+    case codes::Family::Resistor:
         return Text(Rs::KindResistor);
-    case codes::PartKind::Capacitor:
+    case codes::Family::Capacitor:
         return Text(Rs::KindCapacitor);
-    case codes::PartKind::Inductor:
+    case codes::Family::Inductor:
         return Text(Rs::KindInductor);
+    case codes::Family::Diode:
+        break; // no printed code
     }
     return {};
 }

@@ -45,7 +45,7 @@ std::vector<std::string> DetailLines(const codes::PrintedReading &printed,
 std::string PrintedErrorText(const codes::PrintedError &error);
 
 // "resistor"; "three digits: two significant digits and a power of ten...".
-std::string KindText(codes::PartKind kind);
+std::string KindText(codes::Family kind);
 std::string SchemeText(codes::Scheme scheme);
 
 } // namespace tavrix::frmmain

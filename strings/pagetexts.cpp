@@ -28,6 +28,18 @@ Rs BandMeaning(const codes::PageInfo &page, std::size_t band) {
     return Rs::Tolerance;
 }
 
+std::vector<GroupBands> GroupsOf(codes::PageId page) {
+    const std::size_t bands = codes::BandCount(codes::PageOf(page));
+    std::vector<GroupBands> groups;
+    std::size_t first = 0;
+    for (const BandGroup &group : TextsOf(page).groups) {
+        const std::size_t end = group.count ? first + group.count : bands;
+        groups.push_back({group.caption, first, end});
+        first = end;
+    }
+    return groups;
+}
+
 bool NumberedBands(const codes::PageInfo &page) {
     for (std::size_t band = 0; band < codes::BandCount(page); ++band) {
         const codes::BandRole role = codes::RoleOf(page, band);

@@ -201,14 +201,14 @@ val FindValue(int index, const std::string &text) {
 // for resistor, capacitor, inductor, or -1 for whatever the code settles;
 // its line and details, or what is wrong with it.
 val PrintedCode(int kind, const std::string &text) {
-    std::optional<codes::PartKind> asked;
-    if (kind >= 0 && std::size_t(kind) < codes::PartKinds.size())
-        asked = codes::PartKinds[std::size_t(kind)];
+    std::optional<codes::Family> asked;
+    if (kind >= 0 && std::size_t(kind) < codes::PrintedFamilies.size())
+        asked = codes::PrintedFamilies[std::size_t(kind)];
     const codes::PrintedResult result = codes::Read(asked, text);
     val answer = val::object();
     answer.set("error", frmmain::PrintedErrorText(result.error));
     if (result.reading) {
-        answer.set("kind", int(result.reading->kind));
+        answer.set("kind", codes::PrintedPlace(result.reading->kind));
         answer.set("line", codes::LineText(*result.reading));
         answer.set("details",
                    Texts(frmmain::DetailLines(*result.reading, frmmain::ColourNameTexts())));

@@ -28,7 +28,7 @@ bool SameReading(const PrintedReading &a, const PrintedReading &b) {
            a.usualTolerance == b.usualTolerance && a.c5Differs == b.c5Differs;
 }
 
-void Check(std::optional<PartKind> kind, std::string_view input) {
+void Check(std::optional<Family> kind, std::string_view input) {
     const PrintedResult result = Read(kind, input);
     Require(result.reading.has_value() == (result.error.kind == PrintedError::Kind::None),
             "a reading or an error", input);
@@ -68,7 +68,7 @@ void Check(std::optional<PartKind> kind, std::string_view input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char *>(data), size);
     Check(std::nullopt, input);
-    for (PartKind kind : PartKinds)
+    for (Family kind : PrintedFamilies)
         Check(kind, input);
     return 0;
 }

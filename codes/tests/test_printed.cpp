@@ -13,10 +13,10 @@
 namespace tavrix::codes::test {
 namespace {
 
-constexpr std::optional<PartKind> Any = std::nullopt;
-constexpr auto R = PartKind::Resistor;
-constexpr auto C = PartKind::Capacitor;
-constexpr auto L = PartKind::Inductor;
+constexpr std::optional<Family> Any = std::nullopt;
+constexpr auto R = Family::Resistor;
+constexpr auto C = Family::Capacitor;
+constexpr auto L = Family::Inductor;
 
 // The published E96 values, code 01 first.
 constexpr std::array<int, 96> PublishedE96{
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(AllLetters, Eia96, testing::ValuesIn(MultiplierLetters)
                          [](const auto &info) { return std::string(1, info.param.letter); });
 
 struct Example {
-    std::optional<PartKind> kind;
+    std::optional<Family> kind;
     const char *code;
     const char *line;
     Scheme scheme;
@@ -201,8 +201,8 @@ INSTANTIATE_TEST_SUITE_P(Charts, ToleranceLetters,
                          [](const auto &info) { return std::string(1, info.param.letter); });
 
 TEST(PrintedKinds, AmbiguousCodesNameEveryKind) {
-    EXPECT_EQ(Read(Any, "104").kinds, (std::vector<PartKind>{R, C, L}));
-    EXPECT_EQ(Read(Any, "4R7").kinds, (std::vector<PartKind>{R, C, L}));
+    EXPECT_EQ(Read(Any, "104").kinds, (std::vector<Family>{R, C, L}));
+    EXPECT_EQ(Read(Any, "4R7").kinds, (std::vector<Family>{R, C, L}));
     EXPECT_TRUE(Read(Any, "01C").kinds.empty());
 }
 

@@ -99,7 +99,7 @@ TEST_P(PageDrawing, EveryItemShowsItsColour) {
             const codes::Colour colour = bands[band].items[item].colour;
             for (std::string_view id : Ids(Drawings[page].bands[band])) {
                 const std::string tag = Tag(svg, id);
-                SCOPED_TRACE(std::string(Drawings[page].caption) + " band " +
+                SCOPED_TRACE(std::string(codes::Pages[page].caption) + " band " +
                              std::to_string(band + 1) + " item " + std::to_string(item) + ": " +
                              tag);
                 if (colour == codes::NoBand || colour == codes::NoColour) {
@@ -126,7 +126,7 @@ TEST_P(PageDrawing, EveryItemShowsItsColour) {
 }
 
 std::string Caption(const testing::TestParamInfo<std::size_t> &info) {
-    return std::string(Drawings[info.param].caption);
+    return std::string(codes::Pages[info.param].caption);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageDrawing, testing::Range<std::size_t>(0, Drawings.size()),

@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // 4.7 kohm is E24's; the colour pages give it, R2 with the usual 5 %.
 TEST(PrintedDetailLines, ThreeDigitResistor) {
-    const PrintedResult result = Read(PartKind::Resistor, "472");
+    const PrintedResult result = Read(Family::Resistor, "472");
     ASSERT_TRUE(result.reading);
     const std::vector<std::string> lines = DetailLines(*result.reading, English);
     ASSERT_GE(lines.size(), 5U);
@@ -255,13 +255,13 @@ TEST(PrintedDetailLines, ThreeDigitResistor) {
 }
 
 // Printed codes that do not read, with what they say.
-constexpr std::optional<PartKind> Any = std::nullopt;
-constexpr auto R = PartKind::Resistor;
-constexpr auto C = PartKind::Capacitor;
-constexpr auto L = PartKind::Inductor;
+constexpr std::optional<Family> Any = std::nullopt;
+constexpr auto R = Family::Resistor;
+constexpr auto C = Family::Capacitor;
+constexpr auto L = Family::Inductor;
 
 struct BadCase {
-    std::optional<PartKind> kind;
+    std::optional<Family> kind;
     const char *code;
     const char *message;
 };
