@@ -10,16 +10,44 @@
 namespace tavrix::codes {
 namespace {
 
+// When a note applies to a band's item.
+enum class NoteWhen : std::uint8_t {
+    Always,
+    UpTo10pF, // the value is 10 pF or less and the line has a figure
+    NoFigure, // the line shows no figure for the tolerance ("-%")
+};
+
 struct NoteRule {
     const PageCode *page;
     std::size_t band;
-    int item;
+    int item; // -1: every item
+    NoteWhen when;
     ChartNote note;
 };
-constexpr std::array<NoteRule, 2> NoteRules{{
-    {&C5Page, 2, 8, ChartNote::ThirdDigit8},
-    {&C5Page, 2, 9, ChartNote::ThirdDigit9},
+constexpr std::array<NoteRule, 5> NoteRules{{
+    {&C5Page, 2, 8, NoteWhen::Always, ChartNote::ThirdDigit8},
+    {&C5Page, 2, 9, NoteWhen::Always, ChartNote::ThirdDigit9},
+    {&C2Page, 4, -1, NoteWhen::UpTo10pF, ChartNote::C2TolerancePicofarads},
+    {&C2Page, 4, -1, NoteWhen::NoFigure, ChartNote::C2NoTolerance},
+    {&C3Page, 3, -1, NoteWhen::Always, ChartNote::C3DotsOneColourOn},
 }};
+
+bool Applies(const NoteRule &rule, const PageInfo &page, BandSelection selection,
+             const Reading &reading) {
+    if (rule.page != page.code || rule.band >= selection.size() ||
+        (rule.item >= 0 && selection[rule.band] != rule.item))
+        return false;
+    const bool noFigure = reading.tolerance.kind == Tolerance::Kind::Unknown;
+    switch (rule.when) {
+    case NoteWhen::Always:
+        return true;
+    case NoteWhen::UpTo10pF:
+        return !noFigure && reading.number <= 10;
+    case NoteWhen::NoFigure:
+        return noFigure;
+    }
+    return false;
+}
 
 // The range of a tolerance around the value, in the line's unit and the
 // base unit: hundredths is the value in hundredths of the line's unit,
@@ -152,8 +180,7 @@ Details Describe(const PageInfo &page, BandSelection selection) {
     if (page.family == Family::Resistor)
         Reverse(details, page, selection);
     for (const NoteRule &rule : NoteRules)
-        if (rule.page == page.code && rule.band < selection.size() &&
-            selection[rule.band] == rule.item)
+        if (Applies(rule, page, selection, details.reading))
             details.chartNotes.push_back(rule.note);
     return details;
 }

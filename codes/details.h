@@ -25,6 +25,9 @@ enum class ChartNote : std::uint8_t {
     ThirdDigit9,        // and 9, read as x10^9
     C5ReadsThirdDigit8, // a printed code's 8 (x0.01), which C5 reads otherwise
     C5ReadsThirdDigit9,
+    C2TolerancePicofarads, // at 10 pF or less, where the charts give picofarads
+    C2NoTolerance,         // "-%": the charts give the colour no tolerance there
+    C3DotsOneColourOn,     // tolerance and voltage dots, one colour on from the charts
 };
 
 // The standard values of a series next to a value that is not one of them,

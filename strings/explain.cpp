@@ -85,6 +85,12 @@ std::string NoteText(codes::ChartNote note) {
         return Text(Rs::NoteC5ReadsThirdDigit8);
     case codes::ChartNote::C5ReadsThirdDigit9:
         return Text(Rs::NoteC5ReadsThirdDigit9);
+    case codes::ChartNote::C2TolerancePicofarads:
+        return Text(Rs::NoteC2TolerancePicofarads);
+    case codes::ChartNote::C2NoTolerance:
+        return Text(Rs::NoteC2NoTolerance);
+    case codes::ChartNote::C3DotsOneColourOn:
+        return Text(Rs::NoteC3DotsOneColourOn);
     }
     return {};
 }

@@ -205,6 +205,14 @@ constexpr std::array<Row, ResourceStringCount> Rows{{
      N_("page C5 reads the third digit 8 as x10^8; the charts, and this reading, as x0.01")},
     {Rs::NoteC5ReadsThirdDigit9, "details.note_c5_9",
      N_("page C5 reads the third digit 9 as x10^9; the charts, and this reading, as x0.1")},
+    {Rs::NoteC2TolerancePicofarads, "details.note_c2_pf",
+     N_("at 10 pF and below the charts give this band's tolerance in pF; the line writes its "
+        "figure with %")},
+    {Rs::NoteC2NoTolerance, "details.note_c2_none",
+     N_("the charts give this colour no tolerance at this value; the line writes -%")},
+    {Rs::NoteC3DotsOneColourOn, "details.note_c3",
+     N_("the tolerance and voltage dots are read one colour on from the five-dot mica charts: "
+        "black is 100V and 1%; the charts give those to brown")},
     // TRANSLATORS: why a text is no printed code: nothing was typed.
     {Rs::PrintedNoCode, "printed.no_code",
      N_("no code: type it as printed, like 472, 01C, 104K or 4R7")},

@@ -225,10 +225,31 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 1, 0},
                   {"range: none, this code carries no tolerance",
                    "E-series: E6, E12, E24, E48, E96, E192"}},
+        // C2 and C3 read some bands otherwise than the charts and say so.
         RangeCase{"C2",
                   {10, 2, 2, 0, 5},
                   {"range: unknown, this tolerance band has no figure at this value",
-                   "E-series: E6, E12, E24"}},
+                   "E-series: E6, E12, E24",
+                   "note: the charts give this colour no tolerance at this value; the line "
+                   "writes -%"}},
+        RangeCase{"C2",
+                  {0, 1, 0, 0, 2},
+                  {"range: unknown, this tolerance band has no figure at this value",
+                   "E-series: E6, E12, E24, E48, E96, E192",
+                   "note: the charts give this colour no tolerance at this value; the line "
+                   "writes -%"}},
+        RangeCase{"C2",
+                  {0, 4, 7, 6, 5},
+                  {"range: 4.68825 to 4.71175 pF", "E-series: E6, E12, E24, E192",
+                   "note: at 10 pF and below the charts give this band's tolerance in pF; the "
+                   "line writes its figure with %"}},
+        RangeCase{
+            "C2", {0, 1, 1, 0, 4}, {"range: 10.45 to 11.55 pF", "E-series: E24, E48, E96, E192"}},
+        RangeCase{"C3",
+                  {4, 7, 4, 1, 10},
+                  {"range: 4.23 to 5.17 nF", "E-series: E6, E12, E24, E192",
+                   "note: the tolerance and voltage dots are read one colour on from the "
+                   "five-dot mica charts: black is 100V and 1%; the charts give those to brown"}},
         RangeCase{
             "C4", {0, 0, 0, 0}, {"range: none, this code carries no tolerance", "E-series: none"}},
         RangeCase{"L", {2, 7, 3, 2}, {"range: 256.50 to 283.50 uH", "E-series: E12, E24"}},
