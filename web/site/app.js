@@ -2,7 +2,7 @@
 // native list. Every line, item, find and detail comes from the core's
 // module; this file only shows them. Texts from the catalogues are set as
 // text, never as markup.
-import createTavrix from "./tavrix.mjs";
+import {keepOffline} from "./update.js";
 
 const tabList = document.getElementById("tabs");
 const panels = document.getElementById("panels");
@@ -28,20 +28,51 @@ function startLanguage() {
     return "en";
 }
 
-// The catalogue's bytes, or null for English and for any that cannot be had.
+// How long a catalogue may take before the page shows English instead.
+const catalogueWait = 4000;
+
+// The language's catalogue: its bytes, or none for English; a catalogue that
+// fails or does not come in time leaves English, with the language missed.
 async function catalogueOf(language) {
     if (language === "en")
-        return null;
+        return {language, bytes: null};
     try {
-        const response = await fetch(`message/dor_${language}.mo`);
-        return response.ok ? new Uint8Array(await response.arrayBuffer()) : null;
+        const response = await fetch(`message/dor_${language}.mo`, {signal: AbortSignal.timeout(catalogueWait)});
+        if (!response.ok)
+            throw new Error(String(response.status));
+        return {language, bytes: new Uint8Array(await response.arrayBuffer())};
     } catch {
-        return null;
+        return {language: "en", bytes: null, missed: language};
     }
 }
 
+// The module, or a message with Retry where it cannot be had: nothing else
+// of the page works without it.
+const loading = document.getElementById("loading");
+const failed = document.getElementById("failed");
+const moduleWait = 30000;
+
+async function loadModule() {
+    const timeout = new Promise((_, reject) =>
+        setTimeout(() => reject(new Error("no answer in time")), moduleWait),
+    );
+    const {default: createTavrix} = await Promise.race([import("./tavrix.mjs"), timeout]);
+    return Promise.race([createTavrix(), timeout]);
+}
+
 const initialLanguage = startLanguage();
-const [tavrix, initialCatalogue] = await Promise.all([createTavrix(), catalogueOf(initialLanguage)]);
+let tavrix;
+let initialCatalogue;
+try {
+    [tavrix, initialCatalogue] = await Promise.all([loadModule(), catalogueOf(initialLanguage)]);
+} catch (error) {
+    loading.hidden = true;
+    failed.querySelector(".reason").textContent = String(error?.message ?? error);
+    failed.hidden = false;
+    failed.querySelector("button").addEventListener("click", () => location.reload());
+    throw error;
+}
+loading.hidden = true;
 
 let strings = {};
 let pages = [];
@@ -378,30 +409,49 @@ document.addEventListener("keydown", (event) => {
     findField.select();
 });
 
-function fillLanguageMenu(current) {
-    languageMenu.replaceChildren(
-        ...languages.map((language) => {
-            const name = new Intl.DisplayNames([language], {type: "language"}).of(language);
-            return element("option", {value: language, lang: language}, name[0].toLocaleUpperCase(language) + name.slice(1));
-        }),
-    );
-    languageMenu.value = current;
+// A language's name in that language, as the menu lists it.
+function languageName(language) {
+    const name = new Intl.DisplayNames([language], {type: "language"}).of(language);
+    return name[0].toLocaleUpperCase(language) + name.slice(1);
 }
 
-function useLanguage(language, catalogue) {
-    tavrix.useCatalogue(catalogue);
+function fillLanguageMenu() {
+    languageMenu.replaceChildren(
+        ...languages.map((language) => element("option", {value: language, lang: language}, languageName(language))),
+    );
+}
+
+// The texts of a catalogue, or English where it is missing or no catalogue;
+// the page's lang and the menu say what is shown.
+const languageNote = document.getElementById("language-note");
+
+function useLanguage(catalogue) {
+    let {language, missed} = catalogue;
+    if (!tavrix.useCatalogue(catalogue.bytes)) {
+        missed = language;
+        language = "en";
+    }
     document.documentElement.lang = language;
+    languageMenu.value = language;
+    languageNote.hidden = missed === undefined;
+    if (missed !== undefined)
+        languageNote.textContent = `${languageName(missed)} could not be loaded: the page is in English.`;
     build();
 }
 
+// Only the language chosen last is shown, however its catalogue comes.
+let languageAsked = 0;
 languageMenu.addEventListener("change", async () => {
     const language = languageMenu.value;
+    const asked = ++languageAsked;
     localStorage.setItem(languageKey, language);
-    useLanguage(language, await catalogueOf(language));
+    const catalogue = await catalogueOf(language);
+    if (asked === languageAsked)
+        useLanguage(catalogue);
 });
 
-fillLanguageMenu(initialLanguage);
-useLanguage(initialLanguage, initialCatalogue);
+fillLanguageMenu();
+useLanguage(initialCatalogue);
 const fromAddress = [...tabList.children].findIndex(
     (tab) => `#${tab.textContent}`.toLowerCase() === location.hash.toLowerCase(),
 );
@@ -412,5 +462,4 @@ if (fromAddress >= 0 && fromAddress !== aboutIndex)
 document.body.classList.add("ready");
 performance.mark("tavrix-interactive");
 
-if ("serviceWorker" in navigator)
-    navigator.serviceWorker.register("sw.js");
+keepOffline();

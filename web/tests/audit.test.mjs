@@ -21,7 +21,8 @@ const settings = [
 
 for (const options of settings) {
     test(`every page passes the audit (${JSON.stringify(options)})`, async () => {
-        const {context, page} = await open(site, "", options);
+        // The page's policy refuses inline scripts, and so the audit's own.
+        const {context, page} = await open(site, "", {...options, bypassCSP: true});
         await page.addScriptTag({content: axe});
         const tabs = await page.$$eval("[role=tab]", (found) => found.map((tab) => tab.id));
         for (const tab of tabs) {

@@ -243,3 +243,88 @@ test("a second visit with the network off is served by the service worker", asyn
     assert.equal(await page.textContent("#page-R2 h2"), "Sávok");
     await context.close();
 });
+
+describe("catalogues that fail or never come", () => {
+    // Each way a catalogue can fail: the page shows English and says so.
+    const failures = [
+        ["never answers", (route) => {}],
+        ["fails", (route) => route.fulfill({status: 503, body: "busy"})],
+        ["is no catalogue", (route) => route.fulfill({status: 200, body: "<b>not a catalogue</b>"})],
+        ["is cut off", (route) => route.abort("connectionreset")],
+    ];
+    for (const [what, answer] of failures)
+        test(`a catalogue that ${what}: English, with lang="en"`, async () => {
+            const context = await site.browser.newContext({locale: "de-DE", serviceWorkers: "block"});
+            const page = await context.newPage();
+            await page.route("**/dor_de.mo", answer);
+            await page.goto(`${site.address}#R2`);
+            await page.waitForSelector("body.ready", {timeout: 8000});
+            assert.equal(await page.getAttribute("html", "lang"), "en");
+            assert.equal(await page.textContent("#page-R2 h2"), "Bands");
+            assert.equal(await page.inputValue("#language"), "en");
+            assert.equal(await page.textContent("#language-note"),
+                         "Deutsch could not be loaded: the page is in English.");
+            await context.close();
+        });
+
+    test("a language chosen in the menu whose catalogue fails leaves English", async () => {
+        const {context, page} = await open(site, "#R2", {serviceWorkers: "block"});
+        await page.route("**/dor_hu.mo", (route) => route.fulfill({status: 404, body: ""}));
+        await page.selectOption("#language", "hu");
+        await page.waitForSelector("#language-note:not([hidden])");
+        assert.equal(await page.getAttribute("html", "lang"), "en");
+        assert.equal(await page.textContent("#page-R2 h2"), "Bands");
+        await page.unroute("**/dor_hu.mo");
+        await page.selectOption("#language", "hu");
+        await page.waitForFunction(() => document.documentElement.lang === "hu");
+        assert.equal(await page.isVisible("#language-note"), false);
+        await context.close();
+    });
+});
+
+describe("loading", () => {
+    test("says it is loading, and a module that fails says so with Retry", async () => {
+        const context = await site.browser.newContext({serviceWorkers: "block"});
+        const page = await context.newPage();
+        let release;
+        const held = new Promise((resolve) => (release = resolve));
+        await page.route("**/tavrix.wasm", async (route) => {
+            await held;
+            await route.abort("failed");
+        });
+        await page.goto(`${site.address}#R2`);
+        await page.waitForSelector("#loading:not([hidden])");
+        assert.equal(await page.textContent("#loading"), "Loading Tavrix…");
+        release();
+        await page.waitForSelector("#failed:not([hidden])");
+        assert.equal(await page.isVisible("#loading"), false);
+        assert.match(await page.textContent("#failed"), /could not be loaded/);
+        await page.unroute("**/tavrix.wasm");
+        await page.click("#failed button");
+        await page.waitForSelector("body.ready");
+        assert.equal(await line(page, "R2"), "  0.10 ohm +/- 10%");
+        assert.equal(await page.isVisible("#failed"), false);
+        await context.close();
+    });
+
+    test("runs under a policy that allows only its own files and WebAssembly", async () => {
+        const {context, page, errors} = await open(site, "#R2");
+        const violations = [];
+        await page.exposeFunction("violated", (text) => violations.push(text));
+        await page.evaluate(() =>
+            document.addEventListener("securitypolicyviolation", (event) => window.violated(event.violatedDirective)),
+        );
+        const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', "content");
+        assert.match(policy, /default-src 'self'/);
+        assert.doesNotMatch(policy, /'unsafe-eval'|'unsafe-inline'|\*/);
+        await page.selectOption("#band-R2-1", {label: "yellow"});
+        await page.click("#page-R2 .ok");
+        await page.fill("#find-field", "4k7");
+        await page.press("#find-field", "Enter");
+        await page.selectOption("#language", "de");
+        await page.waitForFunction(() => document.documentElement.lang === "de");
+        assert.deepEqual(violations, []);
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+});
