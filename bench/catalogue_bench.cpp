@@ -174,7 +174,7 @@ int main(int argc, char *argv[]) {
     Texts texts;
     std::vector<std::string> msgids;
     if (shipped) {
-        for (const auto &s : tavrix::frmmain::ResourceStrings())
+        for (const auto &s : tavrix::strings::ResourceStrings())
             texts.strings.push_back({s.id, s.englishDefault, s.englishDefault});
     } else {
         const int count = std::atoi(argv[3]);

@@ -79,7 +79,7 @@ std::string Hashed(const std::vector<Entry> &entries, std::uint32_t hashSize) {
 // Every text of the program translated as text.
 std::vector<Entry> EveryText(const std::string &text) {
     std::vector<Entry> entries;
-    for (const auto &string : tavrix::frmmain::ResourceStrings())
+    for (const auto &string : tavrix::strings::ResourceStrings())
         entries.push_back({string.englishDefault, text});
     return entries;
 }

@@ -131,7 +131,7 @@ public:
     DecodeCommand(std::ostream &out, std::ostream &err)
         : out(out)
         , err(err)
-        , names(frmmain::ColourNameTexts()) {}
+        , names(tavrix::strings::ColourNameTexts()) {}
 
     bool details = false;
     bool json = false;
@@ -157,7 +157,7 @@ public:
     // "band 4 (tolerance)"
     std::string BandName(const PageInfo &page, std::size_t band) const {
         return "band " + std::to_string(band + 1) + " (" +
-               frmmain::ResourceText(frmmain::BandMeaning(page, band)) + ")";
+               tavrix::strings::ResourceText(tavrix::strings::BandMeaning(page, band)) + ")";
     }
 
     std::string ItemList(const PageInfo &page, std::size_t band) const {
@@ -190,7 +190,7 @@ public:
                 return std::nullopt;
             }
             if (why.kind != codes::QueryError::Kind::None) {
-                error = std::string(page.caption) + ": " + frmmain::QueryErrorText(why);
+                error = std::string(page.caption) + ": " + tavrix::strings::QueryErrorText(why);
                 return std::nullopt;
             }
         }
@@ -241,7 +241,7 @@ public:
         }
         const codes::Details facts = codes::Describe(page, selection);
         out << prefix << facts.line << "\n";
-        for (const std::string &line : frmmain::DetailLines(page, facts, names))
+        for (const std::string &line : tavrix::strings::DetailLines(page, facts, names))
             out << "\t" << line << "\n";
     }
 
@@ -273,15 +273,14 @@ public:
             json += "{\"items\":" + JsonTexts(ItemTexts(page, *facts.reversed)) +
                     ",\"line\":" + JsonText(facts.reversedLine) + "}";
         } else if (facts.unreadable) {
-            json +=
-                "{\"unreadable\":" + JsonText(frmmain::UnreadableText(*facts.unreadable, names)) +
-                "}";
+            json += "{\"unreadable\":" +
+                    JsonText(tavrix::strings::UnreadableText(*facts.unreadable, names)) + "}";
         } else {
             json += "null";
         }
         std::vector<std::string> notes;
         for (codes::ChartNote note : facts.chartNotes)
-            notes.push_back(frmmain::NoteText(note));
+            notes.push_back(tavrix::strings::NoteText(note));
         return json + ",\"notes\":" + JsonTexts(notes) + "}";
     }
 
@@ -307,7 +306,8 @@ public:
             return Fail(error);
         const codes::ParsedQuery parsed = codes::ParseQuery(*page, text);
         if (!parsed.query)
-            return Fail(std::string(page->caption) + ": " + frmmain::QueryErrorText(parsed.error));
+            return Fail(std::string(page->caption) + ": " +
+                        tavrix::strings::QueryErrorText(parsed.error));
         const std::vector<Selection> found = codes::Find(*page, *parsed.query);
         for (const Selection &selection : found)
             Answer(*page, selection, Joined(ItemTexts(*page, selection), ", ") + "\t");

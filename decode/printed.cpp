@@ -24,7 +24,7 @@ std::string Json(const codes::PrintedReading &printed, codes::ColourNameTable na
     std::string json =
         "{\"code\":" + JsonText(printed.code) +
         ",\"kind\":" + JsonText(codes::KindName(printed.kind)) +
-        ",\"scheme\":" + JsonText(frmmain::SchemeText(printed.scheme)) +
+        ",\"scheme\":" + JsonText(tavrix::strings::SchemeText(printed.scheme)) +
         ",\"line\":" + JsonText(facts.line) + ",\"value\":" + codes::ToText(facts.value) +
         ",\"unit\":" + JsonText(facts.baseUnit) +
         ",\"tolerance\":" + textOrNull(codes::ToText(reading.tolerance)) +
@@ -54,7 +54,7 @@ std::string Json(const codes::PrintedReading &printed, codes::ColourNameTable na
     }
     std::vector<std::string> notes;
     for (codes::ChartNote note : facts.chartNotes)
-        notes.push_back(frmmain::NoteText(note));
+        notes.push_back(tavrix::strings::NoteText(note));
     return json + "],\"notes\":" + JsonTexts(notes) + "}";
 }
 
@@ -73,17 +73,17 @@ int ReadPrintedCode(const std::vector<std::string_view> &operands, bool details,
         code += (i > first ? " " : "") + std::string(operands[i]);
     const codes::PrintedResult result = codes::Read(kind, code);
     if (!result.reading) {
-        err << "tavrix-decode: " << frmmain::PrintedErrorText(result.error) << "\n";
+        err << "tavrix-decode: " << tavrix::strings::PrintedErrorText(result.error) << "\n";
         return 2;
     }
-    const auto names = frmmain::ColourNameTexts();
+    const auto names = tavrix::strings::ColourNameTexts();
     if (json) {
         out << Json(*result.reading, names) << "\n";
         return 0;
     }
     out << codes::LineText(*result.reading) << "\n";
     if (details)
-        for (const std::string &line : frmmain::DetailLines(*result.reading, names))
+        for (const std::string &line : tavrix::strings::DetailLines(*result.reading, names))
             out << "\t" << line << "\n";
     return 0;
 }

@@ -11,6 +11,9 @@
 
 namespace tavrix::frmmain {
 
+// The window speaks in the strings' words.
+using namespace tavrix::strings;
+
 // One row per page, in page-index order: the key of Decode. What binds a
 // page of the core to the widgets of the form; what the page and its bands
 // are comes from the core and the strings.

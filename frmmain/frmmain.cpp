@@ -12,7 +12,7 @@ void Localise() {
     // Without the executable's own folder, a relative path would read from
     // the working directory instead.
     if (!executable.empty())
-        i18n::ApplyFirstCatalogue(executable, i18n::GetLanguageCodes(), ResourceStrings());
+        i18n::ApplyFirstCatalogue(executable, i18n::GetLanguageCodes(), strings::ResourceStrings());
 }
 
 } // namespace
@@ -23,7 +23,7 @@ void InitializeModule() {
 }
 
 void FinalizeModule() {
-    for (i18n::ResourceString &string : ResourceStrings())
+    for (i18n::ResourceString &string : strings::ResourceStrings())
         string.current = string.englishDefault;
 }
 

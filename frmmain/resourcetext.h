@@ -7,6 +7,9 @@
 
 namespace tavrix::frmmain {
 
+// The window speaks in the strings' words.
+using namespace tavrix::strings;
+
 inline QString Text(Rs id) {
     return QString::fromStdString(ResourceText(id));
 }

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-namespace tavrix::frmmain {
+namespace tavrix::strings {
 
 // The resource string of each ColourNames entry.
 struct ColourName {
@@ -42,4 +42,4 @@ inline std::array<std::string, codes::ColourCount> ColourNameTexts() {
     return names;
 }
 
-} // namespace tavrix::frmmain
+} // namespace tavrix::strings

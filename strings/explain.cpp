@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace tavrix::frmmain {
+namespace tavrix::strings {
 namespace {
 
 std::string Text(Rs id, std::initializer_list<std::string_view> args = {}) {
@@ -289,4 +289,4 @@ std::vector<std::string> DetailLines(const codes::PrintedReading &printed,
     return lines;
 }
 
-} // namespace tavrix::frmmain
+} // namespace tavrix::strings

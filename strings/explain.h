@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tavrix::frmmain {
+namespace tavrix::strings {
 
 // The pattern with %1 to %9 replaced by the arguments in one pass: what an
 // argument brings is never read as a placeholder. A placeholder without
@@ -48,4 +48,4 @@ std::string PrintedErrorText(const codes::PrintedError &error);
 std::string KindText(codes::Family kind);
 std::string SchemeText(codes::Scheme scheme);
 
-} // namespace tavrix::frmmain
+} // namespace tavrix::strings

@@ -1,6 +1,6 @@
 #include "pagetexts.h"
 
-namespace tavrix::frmmain {
+namespace tavrix::strings {
 
 Rs BandMeaning(const codes::PageInfo &page, std::size_t band) {
     using codes::BandRole;
@@ -50,4 +50,4 @@ bool NumberedBands(const codes::PageInfo &page) {
     return true;
 }
 
-} // namespace tavrix::frmmain
+} // namespace tavrix::strings

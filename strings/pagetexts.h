@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tavrix::frmmain {
+namespace tavrix::strings {
 
 // Boxes of a page under a caption of their own, in band order: count
 // boxes from the end of the group before; 0 takes the rest.
@@ -89,4 +89,4 @@ Rs BandMeaning(const codes::PageInfo &page, std::size_t band);
 // digits, which its captions label instead.
 bool NumberedBands(const codes::PageInfo &page);
 
-} // namespace tavrix::frmmain
+} // namespace tavrix::strings

@@ -5,7 +5,7 @@
 // Marks a text for xgettext without changing it.
 #define N_(text) text
 
-namespace tavrix::frmmain {
+namespace tavrix::strings {
 namespace {
 
 struct Row {
@@ -295,4 +295,4 @@ const std::string &ResourceText(Rs id) {
     return strings[static_cast<std::size_t>(id)].current;
 }
 
-} // namespace tavrix::frmmain
+} // namespace tavrix::strings

@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-namespace tavrix::frmmain {
+namespace tavrix::strings {
 
 // One id per row of the table in resourcestrings.cpp, in its order; a
 // compile-time check there stops an id without its row, or a row out of order.
@@ -181,4 +181,4 @@ std::span<i18n::ResourceString, ResourceStringCount> ResourceStrings();
 // The current value of one.
 const std::string &ResourceText(Rs id);
 
-} // namespace tavrix::frmmain
+} // namespace tavrix::strings

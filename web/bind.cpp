@@ -64,7 +64,7 @@ val Number(const std::optional<codes::Decimal> &number) {
 }
 
 std::vector<std::string> ItemTexts(const PageInfo &page, const Selection &selection) {
-    const auto names = frmmain::ColourNameTexts();
+    const auto names = tavrix::strings::ColourNameTexts();
     std::vector<std::string> texts;
     for (std::size_t band = 0; band < selection.size(); ++band)
         texts.push_back(codes::ItemText(page, band, selection[band], names));
@@ -73,16 +73,16 @@ std::vector<std::string> ItemTexts(const PageInfo &page, const Selection &select
 
 // Every resource string by id, in its current language.
 val Strings() {
-    val strings = val::object();
-    for (const i18n::ResourceString &string : frmmain::ResourceStrings())
-        strings.set(string.id, string.current);
-    return strings;
+    val texts = val::object();
+    for (const i18n::ResourceString &string : tavrix::strings::ResourceStrings())
+        texts.set(string.id, string.current);
+    return texts;
 }
 
 // English again, then the catalogue's translations by the desktop's rules;
 // false, leaving English, when the bytes are no usable catalogue.
 bool UseCatalogue(const val &bytes) {
-    for (i18n::ResourceString &string : frmmain::ResourceStrings())
+    for (i18n::ResourceString &string : tavrix::strings::ResourceStrings())
         string.current = string.englishDefault;
     if (bytes.isNull() || bytes.isUndefined())
         return true;
@@ -91,13 +91,13 @@ bool UseCatalogue(const val &bytes) {
     i18n::Catalogue catalogue;
     if (!catalogue.Parse(std::string(image.begin(), image.end())))
         return false;
-    i18n::ApplyCatalogue(catalogue, frmmain::ResourceStrings());
+    i18n::ApplyCatalogue(catalogue, tavrix::strings::ResourceStrings());
     return true;
 }
 
 // The thirteen pages with their bands and items, in the current language.
 val PageList() {
-    const auto names = frmmain::ColourNameTexts();
+    const auto names = tavrix::strings::ColourNameTexts();
     val pages = val::array();
     for (std::size_t index = 0; index < codes::Pages.size(); ++index) {
         const PageInfo &page = codes::Pages[index];
@@ -113,17 +113,20 @@ val PageList() {
                 items.call<void>("push", entry);
             }
             val entry = val::object();
-            entry.set("meaning", frmmain::ResourceText(frmmain::BandMeaning(page, band)));
+            entry.set("meaning",
+                      tavrix::strings::ResourceText(tavrix::strings::BandMeaning(page, band)));
             entry.set("initial", list.initialSelection);
             entry.set("items", items);
             bands.call<void>("push", entry);
         }
         val entry = val::object();
         entry.set("caption", std::string(page.caption));
-        entry.set("decodes", frmmain::ResourceText(frmmain::PageTextTable[index].decodes));
-        entry.set("numberedBands", frmmain::NumberedBands(page));
+        entry.set("decodes",
+                  tavrix::strings::ResourceText(tavrix::strings::PageTextTable[index].decodes));
+        entry.set("numberedBands", tavrix::strings::NumberedBands(page));
         entry.set("picture", "pictures/" + std::string(drawing::Drawings[index].svg));
-        entry.set("drawing", frmmain::ResourceText(frmmain::PageTextTable[index].drawing));
+        entry.set("drawing",
+                  tavrix::strings::ResourceText(tavrix::strings::PageTextTable[index].drawing));
         entry.set("bands", bands);
         pages.call<void>("push", entry);
     }
@@ -138,7 +141,7 @@ std::string Decode(int page, const val &items) {
 val DetailLines(int index, const val &items) {
     const PageInfo &page = Page(index);
     const codes::Details details = codes::Describe(page, SelectionOf(page, items));
-    return Texts(frmmain::DetailLines(page, details, frmmain::ColourNameTexts()));
+    return Texts(tavrix::strings::DetailLines(page, details, tavrix::strings::ColourNameTexts()));
 }
 
 // What a line says, with the fields and texts of tavrix-decode --json.
@@ -146,7 +149,7 @@ val ReadingOf(int index, const val &items) {
     const PageInfo &page = Page(index);
     const Selection selection = SelectionOf(page, items);
     const codes::Details facts = codes::Describe(page, selection);
-    const auto names = frmmain::ColourNameTexts();
+    const auto names = tavrix::strings::ColourNameTexts();
     val reading = val::object();
     reading.set("page", std::string(page.caption));
     reading.set("items", Texts(ItemTexts(page, selection)));
@@ -167,12 +170,12 @@ val ReadingOf(int index, const val &items) {
         reversed.set("line", facts.reversedLine);
     } else if (facts.unreadable) {
         reversed = val::object();
-        reversed.set("unreadable", frmmain::UnreadableText(*facts.unreadable, names));
+        reversed.set("unreadable", tavrix::strings::UnreadableText(*facts.unreadable, names));
     }
     reading.set("reversed", reversed);
     std::vector<std::string> notes;
     for (codes::ChartNote note : facts.chartNotes)
-        notes.push_back(frmmain::NoteText(note));
+        notes.push_back(tavrix::strings::NoteText(note));
     reading.set("notes", Texts(notes));
     return reading;
 }
@@ -183,7 +186,7 @@ val FindValue(int index, const std::string &text) {
     const PageInfo &page = Page(index);
     val answer = val::object();
     const codes::ParsedQuery parsed = codes::ParseQuery(page, text);
-    answer.set("error", frmmain::QueryErrorText(parsed.error));
+    answer.set("error", tavrix::strings::QueryErrorText(parsed.error));
     val matches = val::array();
     val nearest = val::array();
     if (parsed.query) {
@@ -206,12 +209,12 @@ val PrintedCode(int kind, const std::string &text) {
         asked = codes::PrintedFamilies[std::size_t(kind)];
     const codes::PrintedResult result = codes::Read(asked, text);
     val answer = val::object();
-    answer.set("error", frmmain::PrintedErrorText(result.error));
+    answer.set("error", tavrix::strings::PrintedErrorText(result.error));
     if (result.reading) {
         answer.set("kind", codes::PrintedPlace(result.reading->kind));
         answer.set("line", codes::LineText(*result.reading));
-        answer.set("details",
-                   Texts(frmmain::DetailLines(*result.reading, frmmain::ColourNameTexts())));
+        answer.set("details", Texts(tavrix::strings::DetailLines(
+                                  *result.reading, tavrix::strings::ColourNameTexts())));
     }
     return answer;
 }

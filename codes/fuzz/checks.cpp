@@ -216,7 +216,7 @@ PageInput SplitPage(std::string_view input) {
 }
 
 const std::array<std::string, ColourCount> &EnglishNames() {
-    static const std::array<std::string, ColourCount> names = frmmain::ColourNameTexts();
+    static const std::array<std::string, ColourCount> names = tavrix::strings::ColourNameTexts();
     return names;
 }
 

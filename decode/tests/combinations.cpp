@@ -9,7 +9,7 @@
 int main() {
     using namespace tavrix;
     std::ios::sync_with_stdio(false);
-    const auto names = frmmain::ColourNameTexts();
+    const auto names = tavrix::strings::ColourNameTexts();
     for (const codes::PageInfo &page : codes::Pages) {
         std::size_t total = 1;
         for (std::size_t band = 0; band < codes::BandCount(page); ++band)

@@ -79,8 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (fromFile.Load(path) != parsed)
         __builtin_trap();
 
-    std::vector<ResourceString> strings(tavrix::frmmain::ResourceStrings().begin(),
-                                        tavrix::frmmain::ResourceStrings().end());
+    std::vector<ResourceString> strings(tavrix::strings::ResourceStrings().begin(),
+                                        tavrix::strings::ResourceStrings().end());
     tavrix::i18n::ApplyCatalogue(path, strings);
     for (const ResourceString &string : strings) {
         const std::string translation =

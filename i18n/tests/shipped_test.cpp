@@ -27,18 +27,18 @@ protected:
 TEST_P(ShippedCatalogueTest, TranslatesEveryResourceString) {
     Catalogue catalogue;
     ASSERT_TRUE(catalogue.Load(path));
-    for (const ResourceString &string : frmmain::ResourceStrings())
+    for (const ResourceString &string : tavrix::strings::ResourceStrings())
         EXPECT_NE(catalogue.Lookup(string.englishDefault), "") << string.id;
 }
 
 TEST_P(ShippedCatalogueTest, ApplyingItLeavesTheProgramsOwnStringsAlone) {
-    std::vector<ResourceString> strings(frmmain::ResourceStrings().begin(),
-                                        frmmain::ResourceStrings().end());
+    std::vector<ResourceString> strings(tavrix::strings::ResourceStrings().begin(),
+                                        tavrix::strings::ResourceStrings().end());
     ApplyCatalogue(path, strings);
-    EXPECT_EQ(strings[static_cast<std::size_t>(frmmain::Rs::Red)].current, GetParam().red);
-    EXPECT_EQ(strings[static_cast<std::size_t>(frmmain::Rs::CloseButton)].current,
+    EXPECT_EQ(strings[static_cast<std::size_t>(tavrix::strings::Rs::Red)].current, GetParam().red);
+    EXPECT_EQ(strings[static_cast<std::size_t>(tavrix::strings::Rs::CloseButton)].current,
               GetParam().close);
-    EXPECT_EQ(frmmain::ResourceText(frmmain::Rs::Red), "red");
+    EXPECT_EQ(tavrix::strings::ResourceText(tavrix::strings::Rs::Red), "red");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedCatalogueTest,

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <stdexcept>
 
-namespace tavrix::frmmain::test {
+namespace tavrix::strings::test {
 namespace {
 
 using namespace codes;
@@ -340,4 +340,4 @@ INSTANTIATE_TEST_SUITE_P(
                 "4R: with R as the point an inductor code has three characters, R not last"}));
 
 } // namespace
-} // namespace tavrix::frmmain::test
+} // namespace tavrix::strings::test

@@ -5,8 +5,8 @@
 namespace {
 
 using namespace tavrix;
-using frmmain::GroupsOf;
-using frmmain::Rs;
+using tavrix::strings::GroupsOf;
+using tavrix::strings::Rs;
 
 // What the pages show their boxes under: C5 its printed code and its
 // letter, every other page all its bands.
