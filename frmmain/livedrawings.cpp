@@ -17,8 +17,11 @@ namespace tavrix::frmmain {
 namespace {
 
 // "drawing of a four-band resistor: yellow, viola, red, gold", in the
-// window's language.
+// window's language; the printed digits where the drawing shows those.
 QString WhatItShows(std::size_t page, const std::vector<int> &selection) {
+    if (const std::string code = drawing::PrintedCode(page, selection); !code.empty())
+        return Text(PageTextTable[page].drawing) + QLatin1StringView(": ") +
+               QString::fromStdString(code);
     QStringList names;
     for (const codes::Colour colour : drawing::ChosenColours(page, selection))
         names.append(Text(ColourNameStrings[colour].text));
@@ -28,16 +31,20 @@ QString WhatItShows(std::size_t page, const std::vector<int> &selection) {
 
 } // namespace
 
-void ShowLiveDrawings(const QTabWidget *pageControl, const std::vector<PageWidgets> &pages) {
+void ShowLiveDrawings(const QTabWidget *pageControl, const std::vector<PageWidgets> &pages,
+                      double scale) {
     for (std::size_t index = 0; index < DecodingPages.size() && index < pages.size(); ++index) {
         if (!drawing::IsLive(index))
             continue;
         auto *picture =
             FindControl<QLabel>(pageControl->widget(int(index)), DecodingPages[index].picture);
         const PageWidgets &page = pages[index];
-        resources::ShowDrawing(picture, [index, page] {
-            return QByteArray::fromStdString(drawing::Svg(index, Selections(page)));
-        });
+        resources::ShowDrawing(
+            picture,
+            [index, page] {
+                return QByteArray::fromStdString(drawing::Svg(index, Selections(page)));
+            },
+            scale);
         const auto changed = [index, page, picture] {
             resources::Redraw(picture);
             picture->setAccessibleDescription(WhatItShows(index, Selections(page)));

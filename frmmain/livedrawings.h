@@ -10,8 +10,9 @@ class QTabWidget;
 
 namespace tavrix::frmmain {
 
-// For every page whose drawing shows its bands; nothing is drawn before a
-// page is first shown.
-void ShowLiveDrawings(const QTabWidget *pageControl, const std::vector<PageWidgets> &pages);
+// For every page whose drawing shows its bands or digits, at the window's
+// font scale; nothing is drawn before a page is first shown.
+void ShowLiveDrawings(const QTabWidget *pageControl, const std::vector<PageWidgets> &pages,
+                      double scale);
 
 } // namespace tavrix::frmmain

@@ -161,7 +161,8 @@ TForm1::TForm1(QWidget *parent)
     ui->setupUi(this);
     ShowTextsAsWritten(this); // before any text from outside is set
     ScaleToFont(this, ui->PageControl1);
-    auto *pageControlStyle = new PageControlStyle(FontScale(this));
+    const double scale = FontScale(this);
+    auto *pageControlStyle = new PageControlStyle(scale);
     pageControlStyle->setParent(ui->PageControl1);
     ui->PageControl1->setStyle(pageControlStyle);
     ui->PageControl1->tabBar()->setStyle(pageControlStyle);
@@ -176,9 +177,9 @@ TForm1::TForm1(QWidget *parent)
     std::vector<QLabel *> pictureBoxes;
     for (std::size_t page = 0; page < DecodingPages.size(); ++page) {
         pictureBoxes.push_back(FindControl<QLabel>(this, DecodingPages[page].picture));
-        resources::ShowPicture(pictureBoxes.back(),
-                               QStringLiteral(":/pictures/") +
-                                   QLatin1StringView(drawing::Drawings[page].svg));
+        resources::ShowPicture(
+            pictureBoxes.back(),
+            QStringLiteral(":/pictures/") + QLatin1StringView(drawing::Drawings[page].svg), scale);
     }
     resources::ShowIcon(ui->Image1);
     new DesktopPalette(this, std::move(pictureBoxes), {ui->Label32, ui->Label33});
@@ -200,7 +201,7 @@ TForm1::TForm1(QWidget *parent)
     new FindField(ui->PageControl1, pages, *resultLines, [this] { ui->Button1->click(); });
     InstallPrintedCode(ui->PageControl1, pages, [this] { ui->Button1->click(); });
     ShowMeaningsInLists(pages);
-    ShowLiveDrawings(ui->PageControl1, pages);
+    ShowLiveDrawings(ui->PageControl1, pages, scale);
     PickByDigitKeys(pages);
     access::Describe(this, ui->PageControl1);
 

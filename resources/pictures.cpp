@@ -64,19 +64,22 @@ class Redrawer final : public QObject {
     Q_OBJECT
 
 public:
-    // ownSize: at the SVG's own size, else filling the box's contents rectangle.
-    // source, when set, gives the SVG text at each drawing, in place of path.
-    Redrawer(QLabel *box, QString path, bool ownSize, SvgSource source)
+    // ownSize: at the SVG's own size times scale, else filling the box's
+    // contents rectangle. source, when set, gives the SVG text at each
+    // drawing, in place of path.
+    Redrawer(QLabel *box, QString path, bool ownSize, qreal scale, SvgSource source)
         : QObject(box)
         , path(std::move(path))
         , ownSize(ownSize)
+        , scale(scale)
         , source(std::move(source)) {
         box->installEventFilter(this);
     }
 
-    void Reset(QString newPath, bool newOwnSize, SvgSource newSource) {
+    void Reset(QString newPath, bool newOwnSize, qreal newScale, SvgSource newSource) {
         path = std::move(newPath);
         ownSize = newOwnSize;
+        scale = newScale;
         source = std::move(newSource);
         size = {};
     }
@@ -91,7 +94,7 @@ public:
         };
         if (ownSize && size.isEmpty()) {
             read();
-            size = renderer->defaultSize();
+            size = (QSizeF(renderer->defaultSize()) * scale).toSize();
             if (size.isEmpty())
                 return; // unreadable: nothing to show
         }
@@ -118,8 +121,9 @@ public:
 private:
     QString path;
     bool ownSize;
+    qreal scale;
     SvgSource source;
-    QSize size; // the SVG's own size, once read
+    QSize size; // the SVG's own size times scale, once read
 };
 
 // Draws the SVG at each size when first asked for it, so no size costs
@@ -167,12 +171,12 @@ private:
 };
 
 // Drawn now if the box is on screen, else at its first paint.
-void Show(QLabel *box, const QString &path, bool ownSize, SvgSource source = {}) {
+void Show(QLabel *box, const QString &path, bool ownSize, qreal scale = 1, SvgSource source = {}) {
     auto *redrawer = box->findChild<Redrawer *>(QString(), Qt::FindDirectChildrenOnly);
     if (redrawer)
-        redrawer->Reset(path, ownSize, std::move(source));
+        redrawer->Reset(path, ownSize, scale, std::move(source));
     else
-        redrawer = new Redrawer(box, path, ownSize, std::move(source));
+        redrawer = new Redrawer(box, path, ownSize, scale, std::move(source));
     if (box->isVisible())
         redrawer->Draw(box, true);
     else
@@ -190,12 +194,12 @@ QPixmap RenderSvg(const QString &path, QSize logicalSize, qreal dpr) {
     return Render(renderer, logicalSize, dpr);
 }
 
-void ShowPicture(QLabel *box, const QString &svgPath) {
-    Show(box, svgPath, true);
+void ShowPicture(QLabel *box, const QString &svgPath, qreal scale) {
+    Show(box, svgPath, true, scale);
 }
 
-void ShowDrawing(QLabel *box, SvgSource source) {
-    Show(box, QString(), true, std::move(source));
+void ShowDrawing(QLabel *box, SvgSource source, qreal scale) {
+    Show(box, QString(), true, scale, std::move(source));
 }
 
 void Redraw(QLabel *box) {

@@ -21,15 +21,16 @@ void RegisterResources();
 // transparent ground; a null pixmap if the SVG cannot be read.
 QPixmap RenderSvg(const QString &path, QSize logicalSize, qreal dpr);
 
-// Shows the SVG at its own size, sharp at the box's device pixel ratio, and
-// draws it anew when that ratio changes.
-void ShowPicture(QLabel *box, const QString &svgPath);
+// Shows the SVG at its own size times scale (the window's font scale),
+// sharp at the box's device pixel ratio, and draws it anew when that ratio
+// changes.
+void ShowPicture(QLabel *box, const QString &svgPath, qreal scale = 1);
 
 // Gives an SVG's text when it is to be drawn.
 using SvgSource = std::function<QByteArray()>;
 
 // Like ShowPicture, with the SVG text from source each time it is drawn.
-void ShowDrawing(QLabel *box, SvgSource source);
+void ShowDrawing(QLabel *box, SvgSource source, qreal scale = 1);
 
 // Draws the box's SVG anew: now if the box is on screen, else at its next
 // paint.

@@ -179,13 +179,15 @@ expect_svg() {
 }
 expect_svg "R2" $'band1 #ffe600 - -\nband2 #8b3fd9 - -\nband3 #e0201b - -\nband4 url(#metal11) - -' \
     R2 yellow violet red gold
-expect_svg "outlines" $'band1 #7a3b0c - -\nband2 #000000 #787878 -\nband3 #ffffff #787878 -' \
-    R1 brown black white
+expect_svg "outline where lost on the body" $'band1 #7a3b0c - -\nband2 #8c8c8c #000000 -\nband3 #ffffff - -' \
+    D1 brown gray white
 expect_svg "no band" $'band1 #e0201b - -\nband2 #ff8c00 - -\nband3 url(#metal10) - -\nband4 #f1f1f1 - hidden' \
     L red orange silver none
-expect_svg "C2 tube and bead" $'band1 #e01010 - hidden\nband2 #7a3b0c - -\nband3 #000000 #787878 -\nband4 #e0201b - -\nband5 #ffffff #787878 -\ndot2 #7a3b0c - -\ndot3 #000000 #787878 -\ndot4 #e0201b - -\ndot1 #e01010 - hidden\ndot5 #ffffff #787878 -' \
+expect_svg "C2 tube and bead" $'band1 #e01010 - hidden\nband2 #7a3b0c - -\nband3 #000000 - -\nband4 #e0201b - -\nband5 #ffffff - -\ndot2 #7a3b0c #ffffff -\ndot3 #000000 - -\ndot4 #e0201b - -\ndot1 #e01010 - hidden\ndot5 #ffffff - -' \
     C2 none brown black red white
 expect_svg "C5 printed" '' C5 1 0 4 K
+"$decode" --svg C5 1 0 4 K | tr -d '\n' | grep -q '<text id="code"[^>]*>104K</text>' ||
+    { echo "FAIL svg: C5 does not show 104K" >&2; failures=$((failures + 1)); }
 "$decode" --svg R2 yellow violet red gold | grep -q '<linearGradient id="metal11"' ||
     { echo "FAIL svg: no gold gradient" >&2; failures=$((failures + 1)); }
 expect "svg wrong item" 2 '' "tavrix-decode: R2 band 4 (tolerance) has no item \"pink\"; its items are $tolerances" \

@@ -56,7 +56,7 @@ private slots:
         flat("R2 viola", 1, "ComboBox30", 7, "Image5", {62.5, 25.5}, 0xff8b3fd9);
         flat("R2 red", 1, "ComboBox26", 4, "Image5", {69.5, 25.5}, 0xffe0201b);
         row("R2 gold", 1, "ComboBox21", 1, "Image5", {114.5, 25.5}, 0xfff6d87a, 0xffa87a10);
-        row("R3 silver", 2, "ComboBox5", 0, "Image6", {114.5, 25.5}, 0xfff2f2f2, 0xffa6a6a6);
+        row("R3 silver", 2, "ComboBox5", 0, "Image6", {114.5, 25.5}, 0xffdcdcdc, 0xff8a8a8a);
         flat("R4 orange", 3, "ComboBox43", 2, "Image7", {114.5, 25.5}, 0xffff8c00);
         flat("C1 green", 4, "ComboBox46", 5, "Image14", {86.5, 15}, 0xff1fa33a);
         flat("C2 blue on the bead", 5, "ComboBox6", 6, "Image8", {115.5, 19}, 0xff1e5bd8);
@@ -68,7 +68,7 @@ private slots:
         flat("C4 gray", 7, "ComboBox54", 3, "Image16", {74.5, 14}, 0xff8c8c8c);
         flat("C4 pink", 7, "ComboBox55", 6, "Image16", {80, 24}, 0xffff8fc0);
         flat("D1 red", 9, "ComboBox37", 1, "Image10", {85.5, 25}, 0xffe0201b);
-        flat("D3 viola", 11, "ComboBox15", 6, "Image12", {90.5, 25}, 0xff8b3fd9);
+        flat("D3 viola", 11, "ComboBox15", 6, "Image12", {95.5, 25}, 0xff8b3fd9);
         row("L gold", 12, "ComboBox18", 1, "Image13", {78.5, 24.5}, 0xfff6d87a, 0xffa87a10);
         // no band: the light-blue body shows where the band was
         flat("L no band", 12, "ComboBox19", 0, "Image13", {91.5, 24.5}, 0xff22c4fa);
@@ -115,13 +115,18 @@ private slots:
                  "drawing of a four-band inductor: brown, black, silver, no band");
     }
 
-    void printedDigitsKeepTheirPicture() {
+    // C5's bead shows the digits and the letter chosen, and says them.
+    void printedDigitsShowTheChoice() {
         driver->turnTo(8);
-        const QImage before = driver->find<QLabel>("Image9")->pixmap().toImage();
+        auto *picture = driver->find<QLabel>("Image9");
+        const QImage before = picture->pixmap().toImage();
         QVERIFY(!before.isNull());
+        QCOMPARE(picture->accessibleDescription(),
+                 "drawing of a capacitor with a printed number code: 000C");
         driver->choose(driver->box("ComboBox24"), 5);
-        QCOMPARE(driver->find<QLabel>("Image9")->pixmap().toImage(), before);
-        QVERIFY(driver->find<QLabel>("Image9")->accessibleDescription().isEmpty());
+        QVERIFY(picture->pixmap().toImage() != before);
+        QVERIFY2(picture->accessibleDescription().endsWith(": 500C"),
+                 qPrintable(picture->accessibleDescription()));
     }
 };
 

@@ -136,8 +136,8 @@ function showItem(select, draw = true) {
         showDrawing(Number(select.closest(".page").dataset.index));
 }
 
-// The picture in the colours now chosen, as the desktop draws it, with what
-// it shows in words; C5 keeps its picture.
+// The picture in the colours or digits now chosen, as the desktop draws it,
+// with what it shows in words.
 function showDrawing(index) {
     const svg = tavrix.drawing(index, selectionOf(index));
     if (!svg)

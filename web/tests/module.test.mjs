@@ -195,7 +195,7 @@ describe("catalogues", () => {
 });
 
 describe("drawings", () => {
-    test("the desktop's drawing for a selection, byte for byte, and none for C5", () => {
+    test("the desktop's drawing for a selection, byte for byte, C5's with its digits", () => {
         const cases = [
             ["R2", ["yellow", "viola", "red", "gold"]],
             ["C2", ["no band", "yellow", "viola", "orange", "white"]],
@@ -206,7 +206,7 @@ describe("drawings", () => {
             assert.equal(cli.status, 0, cli.stderr);
             assert.equal(tavrix.drawing(pageIndex(caption), selectionOf(caption, items)), cli.stdout);
         }
-        assert.equal(tavrix.drawing(pageIndex("C5"), [1, 0, 4, 5]), "");
+        assert.match(tavrix.drawing(pageIndex("C5"), [1, 0, 4, 5]), /id="code"[^>]*>104K</);
     });
     test("the swatches' colours, one per colour, metals shaded", () => {
         const colours = tavrix.colours();
