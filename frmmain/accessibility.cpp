@@ -405,10 +405,8 @@ public:
         case QAccessible::Name:
             return bar->tabText(index);
         case QAccessible::Description: {
-            // One substitution, whatever placeholders the translation holds.
             const QString position =
-                Text(Rs::PagePosition)
-                    .arg(QString::number(index + 1), QString::number(bar->count()));
+                Text(Rs::PagePosition, {QString::number(index + 1), QString::number(bar->count())});
             const QString meaning = bar->tabToolTip(index);
             return meaning.isEmpty() ? position : meaning + QStringLiteral(", ") + position;
         }

@@ -88,9 +88,8 @@ void FindField::Open() {
         panel->setParent(pageControl->widget(current));
         place = Scaled(FieldPlace, FontScale(pageControl->window()));
         panel->setGeometry(place);
-        edit->setPlaceholderText(
-            Text(Rs::FindPlaceholder)
-                .arg(QString::fromUtf8(PageTextTable[std::size_t(current)].example)));
+        edit->setPlaceholderText(Text(
+            Rs::FindPlaceholder, {QString::fromUtf8(PageTextTable[std::size_t(current)].example)}));
         Say({});
         searched.clear();
         matches.clear();
@@ -143,7 +142,7 @@ void FindField::Search() {
     const codes::PageInfo &info = codes::Pages[std::size_t(page)];
     const codes::ParsedQuery parsed = codes::ParseQuery(info, text.toStdString());
     if (!parsed.query) {
-        Say(Text(Rs::NotAValue).arg(QString::fromStdString(QueryErrorText(parsed.error))));
+        Say(Text(Rs::NotAValue, {QString::fromStdString(QueryErrorText(parsed.error))}));
         return;
     }
     searched = text;
@@ -154,8 +153,7 @@ void FindField::Search() {
         for (const std::string &value : codes::NearestValues(info, *parsed.query))
             nearest.append(Unbroken(value));
         if (!nearest.isEmpty())
-            noMatch +=
-                QLatin1Char('\n') + Text(Rs::Nearest).arg(nearest.join(QStringLiteral(", ")));
+            noMatch += QLatin1Char('\n') + Text(Rs::Nearest, {nearest.join(QStringLiteral(", "))});
         Say(noMatch);
         return;
     }
@@ -194,7 +192,7 @@ void FindField::Show(std::size_t match) {
     for (std::size_t band = 0; band < widgets.boxes.size() && band < selection.size(); ++band)
         widgets.boxes[band]->setCurrentIndex(selection[band]);
     pressOk();
-    Say(Text(Rs::MatchOf).arg(QString::number(match + 1), QString::number(matches.size())));
+    Say(Text(Rs::MatchOf, {QString::number(match + 1), QString::number(matches.size())}));
 }
 
 } // namespace tavrix::frmmain

@@ -20,9 +20,7 @@ QString BandName(const PageRow &row, std::size_t band) {
     QString meaning = Text(BandMeaning(*row.page, band));
     if (!NumberedBands(*row.page))
         return meaning;
-    // One substitution: a placeholder in the band number or the meaning, or
-    // one formed by the first substitution, is never substituted again.
-    return Text(Rs::NumberedBandName).arg(QString::number(band + 1), meaning);
+    return Text(Rs::NumberedBandName, {QString::number(band + 1), meaning});
 }
 
 void ShowMeanings(QTabWidget *pageControl, const std::vector<PageWidgets> &pages) {

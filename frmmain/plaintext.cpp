@@ -10,8 +10,12 @@
 namespace tavrix::frmmain {
 namespace {
 
+// Far beyond any honest tooltip (a line and its details); a longer one is
+// cut rather than laid out.
+constexpr qsizetype MaxToolTipCharacters = 2000;
+
 // A tooltip has no plain-text format of its own: one that looks like markup
-// is shown escaped, the rest are left to Qt as they are.
+// is shown escaped, one too long cut, the rest are left to Qt as they are.
 class ToolTipsAsWritten final : public QObject {
 public:
     using QObject::QObject;
@@ -30,10 +34,15 @@ public:
             tip = tabs->tabToolTip(tab);
             area = tabs->tabRect(tab);
         }
-        if (!Qt::mightBeRichText(tip))
+        const bool tooLong = tip.size() > MaxToolTipCharacters;
+        if (tooLong)
+            tip = tip.left(MaxToolTipCharacters) + QChar(0x2026);
+        if (!tooLong && !Qt::mightBeRichText(tip))
             return false;
-        QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(tip, Qt::WhiteSpaceNoWrap),
-                           widget, area);
+        QToolTip::showText(
+            help->globalPos(),
+            Qt::mightBeRichText(tip) ? Qt::convertFromPlainText(tip, Qt::WhiteSpaceNoWrap) : tip,
+            widget, area);
         return true;
     }
 };

@@ -129,7 +129,7 @@ void PrintedCodeDialog::Update() {
         line->clear();
     } else {
         line->setText(
-            Text(Rs::NotAPrintedCode).arg(QString::fromStdString(PrintedErrorText(result.error))));
+            Text(Rs::NotAPrintedCode, {QString::fromStdString(PrintedErrorText(result.error))}));
     }
     details->setText(lines.join(QLatin1Char('\n')));
     show->setEnabled(match.has_value());

@@ -1,6 +1,7 @@
 #include "i18n.h"
 
 #include "catalogue.h"
+#include "placeholders.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -68,11 +69,12 @@ bool IsCLocale(std::string_view locale) {
     return name == "C" || name == "POSIX";
 }
 
-// Every string the catalogue translates, to its non-empty translation.
+// Every string the catalogue translates, to its non-empty translation
+// with the original's placeholders; the others stay as they are.
 void Translate(const Catalogue &catalogue, std::span<ResourceString> strings) {
     for (ResourceString &string : strings)
         if (std::string translation = catalogue.Translation(string.englishDefault);
-            !translation.empty())
+            !translation.empty() && SamePlaceholders(string.englishDefault, translation))
             string.current = std::move(translation);
 }
 

@@ -29,7 +29,8 @@ std::string ExecutablePath();
 std::string CataloguePath(const std::string &executablePath, const std::string &languageCode);
 
 // Replaces the current value of every string the catalogue at path
-// translates with a non-empty translation; leaves the rest.
+// translates with a non-empty translation that has the placeholders of its
+// English default (SamePlaceholders); leaves the rest.
 void ApplyCatalogue(const std::string &path, std::span<ResourceString> strings);
 
 class Catalogue;

@@ -1,8 +1,10 @@
 #include "explain.h"
 
+#include "echoed.h"
 #include "resourcestrings.h"
 
 #include "codes/text.h"
+#include "i18n/placeholders.h"
 
 #include <array>
 
@@ -15,16 +17,15 @@ std::string Text(Rs id, std::initializer_list<std::string_view> args = {}) {
 
 } // namespace
 
-std::string Substitute(std::string_view pattern, std::initializer_list<std::string_view> args) {
+std::string Substitute(std::string_view pattern, std::span<const std::string_view> args) {
     std::string text;
     for (std::size_t at = 0; at < pattern.size(); ++at) {
-        const char c = pattern[at];
-        if (c == '%' && at + 1 < pattern.size() && pattern[at + 1] >= '1' &&
-            pattern[at + 1] <= '9' && std::size_t(pattern[at + 1] - '1') < args.size()) {
-            text += args.begin()[pattern[at + 1] - '1'];
+        if (const int number = i18n::PlaceholderAt(pattern, at);
+            number != 0 && std::size_t(number) <= args.size()) {
+            text += args[std::size_t(number) - 1];
             ++at;
         } else {
-            text += c;
+            text += pattern[at];
         }
     }
     return text;
@@ -38,11 +39,11 @@ std::string QueryErrorText(const codes::QueryError &error) {
     case Kind::NoValue:
         return Text(Rs::QueryNoValue);
     case Kind::UnknownMultiplierLetter:
-        return Text(Rs::QueryUnknownLetter, {error.letter, error.text});
+        return Text(Rs::QueryUnknownLetter, {Echoed(error.letter), Echoed(error.text)});
     case Kind::NotAValue:
-        return Text(Rs::QueryNotAValue, {error.text});
+        return Text(Rs::QueryNotAValue, {Echoed(error.text)});
     case Kind::NotATypeNumber:
-        return Text(Rs::QueryNotATypeNumber, {error.text});
+        return Text(Rs::QueryNotATypeNumber, {Echoed(error.text)});
     case Kind::NoTolerance:
         return Text(Rs::QueryNoTolerance, {error.page});
     case Kind::NoCoefficient:
@@ -50,17 +51,18 @@ std::string QueryErrorText(const codes::QueryError &error) {
     case Kind::NoVoltage:
         return Text(Rs::QueryNoVoltage, {error.page});
     case Kind::NotATolerance:
-        return Text(Rs::QueryNotATolerance, {error.text});
+        return Text(Rs::QueryNotATolerance, {Echoed(error.text)});
     case Kind::NotACoefficient:
-        return Text(Rs::QueryNotACoefficient, {error.text});
+        return Text(Rs::QueryNotACoefficient, {Echoed(error.text)});
     case Kind::NothingAfterTC:
         return Text(Rs::QueryNothingAfterTC);
     case Kind::TwoCoefficients:
-        return Text(Rs::QueryTwoCoefficients, {error.text});
+        return Text(Rs::QueryTwoCoefficients, {Echoed(error.text)});
     case Kind::TwoVoltages:
-        return Text(Rs::QueryTwoVoltages, {error.text});
+        return Text(Rs::QueryTwoVoltages, {Echoed(error.text)});
     case Kind::NotAToleranceLetter:
-        return Text(Rs::QueryNotAToleranceLetter, {error.text, error.letter, error.letters});
+        return Text(Rs::QueryNotAToleranceLetter,
+                    {Echoed(error.text), Echoed(error.letter), error.letters});
     }
     return {};
 }
@@ -111,7 +113,7 @@ std::string PrintedErrorText(const codes::PrintedError &error) {
                            Rs::PrintedAsInductor),
                     {value});
     };
-    const std::string &code = error.code;
+    const std::string code = Echoed(error.code);
     switch (error.kind) {
     case Problem::None:
         return {};
@@ -120,7 +122,7 @@ std::string PrintedErrorText(const codes::PrintedError &error) {
     case Problem::TooLong:
         return Text(Rs::PrintedTooLong, {code});
     case Problem::NotEia96Letter:
-        return Text(Rs::PrintedNotEia96Letter, {code, error.letter, error.list});
+        return Text(Rs::PrintedNotEia96Letter, {code, Echoed(error.letter), error.list});
     case Problem::Eia96Range:
         return Text(Rs::PrintedEia96Range, {code});
     case Problem::TwoDecimalMarks:
@@ -130,7 +132,7 @@ std::string PrintedErrorText(const codes::PrintedError &error) {
     case Problem::ResistorLength:
         return Text(Rs::PrintedResistorLength, {code});
     case Problem::NotAToleranceLetter:
-        return Text(Rs::PrintedNotAToleranceLetter, {code, error.letter, error.list});
+        return Text(Rs::PrintedNotAToleranceLetter, {code, Echoed(error.letter), error.list});
     case Problem::NotACapacitorCode:
         return Text(Rs::PrintedNotACapacitorCode, {code});
     case Problem::CapacitorWords:
@@ -138,7 +140,7 @@ std::string PrintedErrorText(const codes::PrintedError &error) {
     case Problem::TwoVoltages:
         return Text(Rs::PrintedTwoVoltages, {code});
     case Problem::NotAVoltageCode:
-        return Text(Rs::PrintedNotAVoltageCode, {code, error.letter, error.list});
+        return Text(Rs::PrintedNotAVoltageCode, {code, Echoed(error.letter), error.list});
     case Problem::NotAnInductorCode:
         return Text(Rs::PrintedNotAnInductorCode, {code});
     case Problem::InductorPoint:

@@ -8,6 +8,7 @@
 #include "codes/query.h"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,11 @@ namespace tavrix::strings {
 // The pattern with %1 to %9 replaced by the arguments in one pass: what an
 // argument brings is never read as a placeholder. A placeholder without
 // its argument stays as it is.
-std::string Substitute(std::string_view pattern, std::initializer_list<std::string_view> args);
+std::string Substitute(std::string_view pattern, std::span<const std::string_view> args);
+inline std::string Substitute(std::string_view pattern,
+                              std::initializer_list<std::string_view> args) {
+    return Substitute(pattern, std::span(args.begin(), args.size()));
+}
 
 // Why a text is not a query.
 std::string QueryErrorText(const codes::QueryError &error);

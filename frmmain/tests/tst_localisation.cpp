@@ -236,12 +236,12 @@ private slots:
             << Texts{{"Label39", "<img src=\"tavrix-fifo\">"},
                      {"ComboBox30.tip.shown", "Band 2: <img src=tavrix-fifo>"},
                      {"tab2.tip.shown", "<img src=tavrix-fifo>"}};
-        QTest::newRow("placeholder formed by the first substitution")
+        QTest::newRow("placeholder formed by the substitution, placeholder added")
             << HostileCatalogue("placeholders.mo")
-            << Texts{{"ComboBox26.name", "%%3"},
-                     {"tab2.description", "Resistor: 5 bands, three digits and tolerance, %%3"},
-                     {"ComboBox26.tip", "%%3"},
-                     {"ComboBox31.name", "%%1"}};
+            << Texts{{"ComboBox26.name", "multiplier %%3"},
+                     {"tab2.description", "Resistor: 5 bands, three digits and tolerance, %%3/14"},
+                     {"ComboBox26.tip", "multiplier %%3"},
+                     {"ComboBox31.name", "first digit %%1"}};
         QTest::newRow("full hash table")
             << FullHashTable
             << Texts{{"ComboBox31[2]", "XRED"}, {"Button2", close}, {"Label40", "Bands"}};

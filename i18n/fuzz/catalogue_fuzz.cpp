@@ -3,6 +3,7 @@
 // checks, read, charset, lookups); the two must agree.
 #include "i18n/catalogue.h"
 #include "i18n/i18n.h"
+#include "i18n/placeholders.h"
 #include "strings/resourcestrings.h"
 
 #include <unistd.h>
@@ -85,7 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const ResourceString &string : strings) {
         const std::string translation =
             CheckedTranslation(inMemory, fromFile, string.englishDefault);
-        if (string.current != (translation.empty() ? string.englishDefault : translation))
+        const bool used = !translation.empty() &&
+                          tavrix::i18n::SamePlaceholders(string.englishDefault, translation);
+        if (string.current != (used ? translation : string.englishDefault))
             __builtin_trap();
     }
     for (const std::string_view key : kNeighbourKeys)

@@ -127,5 +127,44 @@ TEST_F(FirstCatalogueTest, WithoutAnyTheTextsStayEnglish) {
     EXPECT_EQ(Currents(), untouched);
 }
 
+// --- Placeholders of a translation --------------------------------------
+
+struct PlaceholderCase {
+    const char *name;
+    const char *original;
+    const char *translation;
+    bool used;
+};
+
+class PlaceholderTest : public ::testing::TestWithParam<PlaceholderCase> {};
+
+// Used only with the placeholders of its original, none more often.
+TEST_P(PlaceholderTest, TranslationIsUsedOnlyWithTheOriginalsPlaceholders) {
+    const PlaceholderCase &c = GetParam();
+    std::array<ResourceString, 1> strings{{{"id", c.original, c.original}}};
+    const ScopedFile file(MoImage({MoEntry{c.original, c.translation}}).bytes);
+    ApplyCatalogue(file.path(), strings);
+    EXPECT_EQ(strings[0].current, c.used ? c.translation : c.original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Builder, PlaceholderTest,
+    ::testing::Values(PlaceholderCase{"None", "red", "piros", true},
+                      PlaceholderCase{"Same", "Not a value: %1", "Nem Ã©rtÃ©k: %1", true},
+                      PlaceholderCase{"Reordered", "Match %1 of %2", "%2/%1", true},
+                      PlaceholderCase{"RepeatedAsInTheOriginal",
+                                      "%1 would become band %2, which has no %1", "%1: %2 (%1)",
+                                      true},
+                      PlaceholderCase{"PercentSignsAlone", "%1 lines", "100% %1 %%", true},
+                      PlaceholderCase{"Repeated", "Not a value: %1", "%1%1", false},
+                      PlaceholderCase{"RepeatedMoreThanTheOriginal",
+                                      "%1 would become band %2, which has no %1", "%1 %1 %1 %2",
+                                      false},
+                      PlaceholderCase{"Missing", "Match %1 of %2", "Match %1", false},
+                      PlaceholderCase{"Added", "red", "%1", false},
+                      PlaceholderCase{"Other", "Nearest: %1", "Nearest: %2", false},
+                      PlaceholderCase{"FormedAroundPercent", "Band %1: %2", "%%%1", false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace tavrix::i18n

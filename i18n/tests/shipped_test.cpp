@@ -31,6 +31,17 @@ TEST_P(ShippedCatalogueTest, TranslatesEveryResourceString) {
         EXPECT_NE(catalogue.Lookup(string.englishDefault), "") << string.id;
 }
 
+// Each has its original's placeholders, so none stays English.
+TEST_P(ShippedCatalogueTest, EveryTranslationIsUsed) {
+    Catalogue catalogue;
+    ASSERT_TRUE(catalogue.Load(path));
+    std::vector<ResourceString> strings(tavrix::strings::ResourceStrings().begin(),
+                                        tavrix::strings::ResourceStrings().end());
+    ApplyCatalogue(catalogue, strings);
+    for (const ResourceString &string : strings)
+        EXPECT_EQ(string.current, catalogue.Translation(string.englishDefault)) << string.id;
+}
+
 TEST_P(ShippedCatalogueTest, ApplyingItLeavesTheProgramsOwnStringsAlone) {
     std::vector<ResourceString> strings(tavrix::strings::ResourceStrings().begin(),
                                         tavrix::strings::ResourceStrings().end());

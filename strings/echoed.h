@@ -1,0 +1,19 @@
+// Text from outside as a message shows it: never able to drive a terminal,
+// never longer than a line.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tavrix::strings {
+
+// Characters of typed text a message repeats; the rest is cut.
+inline constexpr std::size_t kMaxEchoedCharacters = 40;
+
+// The text with control characters (C0, DEL, C1), NUL and bytes that are no
+// UTF-8 written as escapes ("\x1b", "\u009b"), a backslash doubled, and cut
+// after kMaxEchoedCharacters characters of the result with an ellipsis.
+std::string Echoed(std::string_view text);
+
+} // namespace tavrix::strings
