@@ -1,0 +1,263 @@
+#include "imagefile.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include <jerror.h>
+#include <jpeglib.h>
+#include <png.h>
+
+namespace tavrix::imagefile {
+namespace {
+
+// Fewer pixels than this on a side cannot show a part's bands.
+constexpr int MinSide = 16;
+// A file's own bounds on what its decoder may hold: far above what a
+// 50-megapixel picture needs, far below what a hostile one asks for.
+constexpr long JpegMemory = 400L << 20;
+constexpr int MaxJpegScans = 200;
+constexpr png_alloc_size_t MaxPngChunk = 8 << 20;
+
+std::string SizeText(std::int64_t width, std::int64_t height) {
+    return std::to_string(width) + "\u00d7" + std::to_string(height);
+}
+
+// Why a picture of that size is not read; empty when it is.
+std::string SizeError(std::int64_t width, std::int64_t height) {
+    if (width * height > MaxPixels)
+        return "the image is too large: " + SizeText(width, height) +
+               " pixels, more than 50 megapixels";
+    if (width < MinSide || height < MinSide)
+        return "the image is too small to show a part: " + SizeText(width, height) + " pixels";
+    return {};
+}
+
+// Box-averages rows of RGB into a picture factor times smaller on each side.
+class Shrinker {
+public:
+    Shrinker(int width, int height, int factor, Image &out)
+        : width_(width)
+        , height_(height)
+        , factor_(factor)
+        , out_(out) {
+        out_.width = (width + factor - 1) / factor;
+        out_.height = (height + factor - 1) / factor;
+        out_.rgb.assign(std::size_t(out_.width) * std::size_t(out_.height) * 3, 0);
+        sums_.assign(std::size_t(out_.width) * 3, 0);
+    }
+
+    void Add(const std::uint8_t *row) {
+        for (int x = 0; x < width_; ++x)
+            for (int c = 0; c < 3; ++c)
+                sums_[std::size_t(x / factor_) * 3 + std::size_t(c)] += row[x * 3 + c];
+        ++y_;
+        if (y_ % factor_ == 0 || y_ == height_)
+            Emit();
+    }
+
+private:
+    void Emit() {
+        const int rows = (y_ - 1) % factor_ + 1;
+        std::uint8_t *target = out_.rgb.data() + std::size_t((y_ - 1) / factor_) * sums_.size();
+        for (int x = 0; x < out_.width; ++x) {
+            const int columns = std::min(factor_, width_ - x * factor_);
+            for (int c = 0; c < 3; ++c) {
+                const std::size_t i = std::size_t(x) * 3 + std::size_t(c);
+                target[i] = std::uint8_t(sums_[i] / std::uint32_t(rows * columns));
+            }
+        }
+        std::fill(sums_.begin(), sums_.end(), 0);
+    }
+
+    int width_, height_, factor_;
+    int y_ = 0;
+    Image &out_;
+    std::vector<std::uint32_t> sums_;
+};
+
+// libjpeg reports by a call that must not return: back to the decoding.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    bool truncated = false;
+    char message[JMSG_LENGTH_MAX] = {};
+};
+
+void JpegFail(j_common_ptr info) {
+    auto *errors = reinterpret_cast<JpegErrors *>(info->err);
+    info->err->format_message(info, errors->message);
+    std::longjmp(errors->jump, 1);
+}
+
+// A warning is damage in the file: a reading of made-up pixels is refused.
+void JpegMessage(j_common_ptr info, int level) {
+    if (level >= 0)
+        return;
+    auto *errors = reinterpret_cast<JpegErrors *>(info->err);
+    errors->truncated = info->err->msg_code == JWRN_JPEG_EOF;
+    JpegFail(info);
+}
+
+// Endless progressive scans take time, not memory: cut them off.
+void JpegProgress(j_common_ptr info) {
+    auto *decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->input_scan_number > MaxJpegScans) {
+        auto *errors = reinterpret_cast<JpegErrors *>(info->err);
+        std::snprintf(errors->message, sizeof errors->message, "more than %d scans", MaxJpegScans);
+        std::longjmp(errors->jump, 1);
+    }
+}
+
+// Everything that changes after setjmp lives in the caller's frame.
+struct JpegState {
+    jpeg_decompress_struct info;
+    JpegErrors errors;
+    jpeg_progress_mgr progress;
+    std::vector<std::uint8_t> row;
+    std::string error;
+};
+
+void DecodeJpeg(std::span<const std::uint8_t> file, int minLongSide, Image &out, JpegState &state) {
+    state.info.err = jpeg_std_error(&state.errors.manager);
+    state.errors.manager.error_exit = JpegFail;
+    state.errors.manager.emit_message = JpegMessage;
+    if (setjmp(state.errors.jump)) {
+        if (state.error.empty())
+            state.error = state.errors.truncated
+                              ? std::string("the JPEG file is truncated")
+                              : "the JPEG file is damaged: " + std::string(state.errors.message);
+        jpeg_destroy_decompress(&state.info);
+        return;
+    }
+    jpeg_create_decompress(&state.info);
+    state.info.mem->max_memory_to_use = JpegMemory;
+    state.progress.progress_monitor = JpegProgress;
+    state.info.progress = &state.progress;
+    jpeg_mem_src(&state.info, file.data(), static_cast<unsigned long>(file.size()));
+    jpeg_read_header(&state.info, TRUE);
+    state.error = SizeError(state.info.image_width, state.info.image_height);
+    if (!state.error.empty()) {
+        jpeg_destroy_decompress(&state.info);
+        return;
+    }
+    const unsigned longSide = std::max(state.info.image_width, state.info.image_height);
+    unsigned denominator = 8;
+    while (denominator > 1 && (longSide + denominator - 1) / denominator < unsigned(minLongSide))
+        denominator /= 2;
+    state.info.scale_num = 1;
+    state.info.scale_denom = denominator;
+    state.info.out_color_space = JCS_RGB;
+    state.info.dct_method = JDCT_ISLOW;
+    jpeg_start_decompress(&state.info);
+    out.width = int(state.info.output_width);
+    out.height = int(state.info.output_height);
+    out.rgb.resize(std::size_t(out.width) * std::size_t(out.height) * 3);
+    while (state.info.output_scanline < state.info.output_height) {
+        JSAMPROW row = out.rgb.data() + std::size_t(state.info.output_scanline) * out.width * 3;
+        jpeg_read_scanlines(&state.info, &row, 1);
+    }
+    jpeg_finish_decompress(&state.info);
+    jpeg_destroy_decompress(&state.info);
+}
+
+struct PngState {
+    std::span<const std::uint8_t> file;
+    std::size_t at = 8;
+    bool truncated = false;
+    std::string error;
+    std::vector<std::uint8_t> row;
+    std::vector<std::uint8_t> whole;
+};
+
+void PngRead(png_structp png, png_bytep data, std::size_t length) {
+    auto *state = static_cast<PngState *>(png_get_io_ptr(png));
+    if (state->file.size() - state->at < length) {
+        state->truncated = true;
+        png_error(png, "truncated");
+    }
+    std::memcpy(data, state->file.data() + state->at, length);
+    state->at += length;
+}
+
+void PngFail(png_structp png, png_const_charp message) {
+    auto *state = static_cast<PngState *>(png_get_error_ptr(png));
+    if (state->error.empty())
+        state->error = state->truncated ? std::string("the PNG file is truncated")
+                                        : "the PNG file is damaged: " + std::string(message);
+    png_longjmp(png, 1);
+}
+
+void PngWarn(png_structp, png_const_charp) {}
+
+void DecodePng(png_structp png, png_infop info, int minLongSide, Image &out, PngState &state) {
+    if (setjmp(png_jmpbuf(png)))
+        return;
+    png_set_read_fn(png, &state, PngRead);
+    png_set_sig_bytes(png, 8);
+    png_set_chunk_malloc_max(png, MaxPngChunk);
+    png_set_user_limits(png, PNG_USER_WIDTH_MAX, PNG_USER_HEIGHT_MAX);
+    png_read_info(png, info);
+    const std::int64_t width = png_get_image_width(png, info);
+    const std::int64_t height = png_get_image_height(png, info);
+    state.error = SizeError(width, height);
+    if (!state.error.empty())
+        return;
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_strip_alpha(png);
+    png_set_gray_to_rgb(png);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const std::int64_t longSide = std::max(width, height);
+    const int factor = int(std::max<std::int64_t>(1, longSide / std::max(1, minLongSide)));
+    Shrinker shrink(int(width), int(height), factor, out);
+    if (passes == 1) {
+        state.row.resize(std::size_t(width) * 3);
+        for (std::int64_t y = 0; y < height; ++y) {
+            png_read_row(png, state.row.data(), nullptr);
+            shrink.Add(state.row.data());
+        }
+    } else {
+        // Interlaced rows fill in over the passes: the whole picture first.
+        state.whole.resize(std::size_t(width) * std::size_t(height) * 3);
+        for (int pass = 0; pass < passes; ++pass)
+            for (std::int64_t y = 0; y < height; ++y)
+                png_read_row(png, state.whole.data() + std::size_t(y * width * 3), nullptr);
+        for (std::int64_t y = 0; y < height; ++y)
+            shrink.Add(state.whole.data() + std::size_t(y * width * 3));
+    }
+    png_read_end(png, nullptr);
+}
+
+} // namespace
+
+Decoded Decode(std::span<const std::uint8_t> file, int minLongSide) {
+    static constexpr std::uint8_t JpegStart[] = {0xff, 0xd8, 0xff};
+    static constexpr std::uint8_t PngStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    Decoded result;
+    if (file.size() >= sizeof JpegStart && std::equal(JpegStart, JpegStart + 3, file.begin())) {
+        JpegState state{};
+        DecodeJpeg(file, minLongSide, result.image, state);
+        result.error = state.error;
+    } else if (file.size() >= sizeof PngStart && std::equal(PngStart, PngStart + 8, file.begin())) {
+        PngState state;
+        state.file = file;
+        png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state, PngFail, PngWarn);
+        png_infop info = png ? png_create_info_struct(png) : nullptr;
+        if (info)
+            DecodePng(png, info, minLongSide, result.image, state);
+        else
+            state.error = "out of memory";
+        png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        result.error = state.error;
+    } else {
+        result.error = "the file is not a JPEG or PNG image";
+    }
+    if (!result.error.empty())
+        result.image = {};
+    return result;
+}
+
+} // namespace tavrix::imagefile

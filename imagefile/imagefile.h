@@ -1,0 +1,35 @@
+// JPEG and PNG files as pixels for the photo reader, decoded by libjpeg-turbo
+// and libpng at reduced size where the file allows it, with every size and
+// memory bound checked before the pixels are.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tavrix::imagefile {
+
+// Eight-bit RGB, rows without padding.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;
+};
+
+struct Decoded {
+    Image image;
+    std::string error; // empty when the image is there; else what was wrong, in English
+};
+
+// The largest picture read, in pixels of the file (50 megapixels).
+inline constexpr std::int64_t MaxPixels = 50'000'000;
+
+// Decodes a JPEG or PNG file. The result is at least minLongSide pixels on
+// its longer side where the file has them: a JPEG is decoded at 1/2, 1/4 or
+// 1/8 of its size, a PNG shrunk row by row, so that memory stays bounded by
+// the result.
+Decoded Decode(std::span<const std::uint8_t> file, int minLongSide);
+
+} // namespace tavrix::imagefile

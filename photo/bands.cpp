@@ -1,0 +1,161 @@
+#include "photo/bands.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavrix::photo {
+namespace {
+
+// Band paints as a camera sees them under neutral light. Metals are told
+// apart by their glint as much as by their colour.
+struct Paint {
+    codes::Colour colour;
+    Lab lab;
+    bool metal = false;
+};
+
+constexpr std::array<Paint, 12> Paints{{
+    {codes::Black, {22, 0, 0}},
+    {codes::Brown, {35, 15, 20}},
+    {codes::Red, {45, 55, 35}},
+    {codes::Orange, {62, 40, 60}},
+    {codes::Yellow, {80, 5, 75}},
+    {codes::Green, {50, -40, 25}},
+    {codes::Blue, {42, 5, -45}},
+    {codes::Viola, {40, 30, -30}},
+    {codes::Gray, {55, 0, 0}},
+    {codes::White, {90, 0, 0}},
+    {codes::Silver, {70, 0, 2}, true},
+    {codes::Gold, {58, 8, 38}, true},
+}};
+
+// Lightness counts for less than hue: shading and exposure move it most.
+constexpr double LightnessWeight = 0.6;
+// The spread of a paint's colours around its own, in CIELAB units.
+constexpr double Spread = 12;
+// A metal's glint, in lightness units more than the body's.
+constexpr double Glint = 8;
+
+double MedianOf(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+Lab MedianOf(std::span<const Column> columns) {
+    std::vector<double> L, a, b;
+    for (const Column &c : columns) {
+        L.push_back(c.colour.L);
+        a.push_back(c.colour.a);
+        b.push_back(c.colour.b);
+    }
+    return {MedianOf(L), MedianOf(a), MedianOf(b)};
+}
+
+} // namespace
+
+std::vector<ColourChance> Classify(const Lab &colour, double glint) {
+    std::vector<ColourChance> chances;
+    double total = 0;
+    for (const Paint &paint : Paints) {
+        double distance = Distance(colour, paint.lab, LightnessWeight);
+        if (paint.metal)
+            distance += std::max(0.0, Glint - glint);
+        const double chance = std::exp(-distance * distance / (2 * Spread * Spread));
+        chances.push_back({paint.colour, chance});
+        total += chance;
+    }
+    for (ColourChance &c : chances)
+        c.chance = total > 0 ? c.chance / total : 1.0 / double(chances.size());
+    std::sort(chances.begin(), chances.end(),
+              [](const ColourChance &x, const ColourChance &y) { return x.chance > y.chance; });
+    return chances;
+}
+
+Profile FindBands(std::span<const Column> raw) {
+    Profile profile;
+    const std::size_t n = raw.size();
+    if (n < 3)
+        return profile;
+    // A median of three along the body takes out single-column noise.
+    std::vector<Column> columns(raw.begin(), raw.end());
+    for (std::size_t i = 1; i + 1 < n; ++i)
+        columns[i].colour = MedianOf(raw.subspan(i - 1, 3));
+
+    // The body: the column colour with the most columns near it.
+    std::size_t best = 0, bestCount = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        std::size_t count = 0;
+        for (std::size_t j = 0; j < n; ++j)
+            count += Distance(columns[i].colour, columns[j].colour, 0.5) < 10 ? 1 : 0;
+        if (count > bestCount) {
+            best = i;
+            bestCount = count;
+        }
+    }
+    std::vector<Column> bodyColumns;
+    for (const Column &c : columns)
+        if (Distance(columns[best].colour, c.colour, 0.5) < 10)
+            bodyColumns.push_back(c);
+    profile.body = MedianOf(bodyColumns);
+    std::vector<double> bodySpreads;
+    for (const Column &c : bodyColumns)
+        bodySpreads.push_back(c.spread);
+    const double bodySpread = MedianOf(bodySpreads);
+
+    // The body from its first column of its own colour to its last: what
+    // lies beyond is its caps' shade or the ground.
+    std::size_t first = 0, last = n - 1;
+    while (first < n && Distance(columns[first].colour, profile.body, 0.5) >= 10)
+        ++first;
+    while (last > first && Distance(columns[last].colour, profile.body, 0.5) >= 10)
+        --last;
+
+    std::vector<double> away(n);
+    for (std::size_t i = 0; i < n; ++i)
+        away[i] = Distance(columns[i].colour, profile.body, LightnessWeight);
+    std::vector<double> sorted = away;
+    std::sort(sorted.begin(), sorted.end());
+    const double threshold = std::clamp(0.25 * sorted[n * 95 / 100], 8.0, 18.0);
+
+    // Runs of columns away from the body, short gaps bridged.
+    struct Run {
+        std::size_t from, to; // to: one past
+    };
+    std::vector<Run> runs;
+    for (std::size_t i = first; i <= last; ++i) {
+        if (away[i] <= threshold)
+            continue;
+        if (!runs.empty() && i <= runs.back().to + 1)
+            runs.back().to = i + 1;
+        else
+            runs.push_back({i, i + 1});
+    }
+    const std::size_t narrowest = std::max<std::size_t>(2, n / 60);
+    for (const Run &run : runs) {
+        const std::size_t width = run.to - run.from;
+        // A run at either end is the body's cap or what lies beyond it.
+        if (width < narrowest || run.from <= first || run.to > last)
+            continue;
+        // The run's middle, away from its blurred edges.
+        const std::size_t trim = width / 5;
+        const auto core = std::span(columns).subspan(run.from + trim, width - 2 * trim);
+        std::vector<double> spreads;
+        for (const Column &c : core)
+            spreads.push_back(c.spread);
+        Band band;
+        band.place = (double(run.from + run.to) / 2) / double(n);
+        band.width = double(width);
+        band.measured = MedianOf(core);
+        band.glint = MedianOf(spreads) - bodySpread;
+        band.chances = Classify(band.measured, band.glint);
+        band.colour = band.chances.front().colour;
+        band.confidence = band.chances.front().chance;
+        profile.bands.push_back(std::move(band));
+    }
+    return profile;
+}
+
+} // namespace tavrix::photo

@@ -1,0 +1,32 @@
+// From the colours along a body to its bands and their colours.
+#pragma once
+
+#include "photo/lab.h"
+#include "photo/photo.h"
+
+#include <span>
+#include <vector>
+
+namespace tavrix::photo {
+
+// A column of samples across the body: its robust colour away from
+// highlights, and how far its lightness spreads (metals glint).
+struct Column {
+    Lab colour;
+    double spread = 0;
+};
+
+struct Profile {
+    Lab body;                // the body's own paint
+    std::vector<Band> bands; // place along the columns 0 to 1; width in columns
+};
+
+// The body's colour is the one most of the columns share; a band is a run
+// of columns that stand out from it.
+Profile FindBands(std::span<const Column> columns);
+
+// How likely each band colour is for a band of that colour, glinting that
+// much more than the body; most likely first.
+std::vector<ColourChance> Classify(const Lab &colour, double glint);
+
+} // namespace tavrix::photo

@@ -1,0 +1,44 @@
+// CIELAB (D65) from sRGB: the space where the distance between two colours
+// is roughly the difference a person sees.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace tavrix::photo {
+
+struct Lab {
+    double L = 0;
+    double a = 0;
+    double b = 0;
+};
+
+// Linear light, 0 to 1 a channel.
+struct Linear {
+    double r = 0;
+    double g = 0;
+    double b = 0;
+};
+
+// The sRGB transfer curve undone, for each eight-bit level.
+const std::array<float, 256> &LinearLevels();
+
+inline Linear ToLinear(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    const auto &levels = LinearLevels();
+    return {levels[r], levels[g], levels[b]};
+}
+
+Lab ToLab(const Linear &rgb);
+
+inline double Chroma(const Lab &colour) {
+    return std::hypot(colour.a, colour.b);
+}
+
+// CIE76 distance, lightness weighted: shading moves lightness most.
+inline double Distance(const Lab &x, const Lab &y, double lightnessWeight = 1) {
+    const double dL = (x.L - y.L) * lightnessWeight;
+    return std::sqrt(dL * dL + (x.a - y.a) * (x.a - y.a) + (x.b - y.b) * (x.b - y.b));
+}
+
+} // namespace tavrix::photo

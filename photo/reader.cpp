@@ -1,0 +1,449 @@
+// Finding the body and its bands. The picture is looked at twice: coarsely
+// to tell the part from the background and find its axis, then finely
+// along the axis only, a column of samples across the body at each step.
+#include "photo/bands.h"
+#include "photo/photo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace tavrix::photo {
+namespace {
+
+// The coarse grid's longer side, in cells: enough to tell a body from its
+// leads, small enough to cost little.
+constexpr int CoarseCells = 256;
+// Samples across the body at each step along it, over the middle part of
+// its width where the paint faces the camera.
+constexpr int AcrossSamples = 13;
+constexpr double AcrossShare = 0.3;
+// The most steps along the body.
+constexpr int MostSteps = 400;
+// How much of a close-up's shorter side the body takes.
+constexpr double CloseUpWidth = 0.6;
+// An outer ring this uneven (its median distance from its own median, in
+// CIELAB units) is not a ground but the part itself, cut by the frame.
+constexpr double CloseUpNoise = 8;
+
+struct Vec {
+    double x = 0;
+    double y = 0;
+};
+
+Vec operator+(Vec p, Vec q) {
+    return {p.x + q.x, p.y + q.y};
+}
+Vec operator-(Vec p, Vec q) {
+    return {p.x - q.x, p.y - q.y};
+}
+Vec operator*(double k, Vec p) {
+    return {k * p.x, k * p.y};
+}
+double Dot(Vec p, Vec q) {
+    return p.x * q.x + p.y * q.y;
+}
+double Length(Vec p) {
+    return std::hypot(p.x, p.y);
+}
+
+class Picture {
+public:
+    explicit Picture(const Pixels &pixels)
+        : pixels_(pixels)
+        , channels_(pixels.format == PixelFormat::Rgba ? 4 : 3) {}
+
+    int Width() const { return pixels_.width; }
+    int Height() const { return pixels_.height; }
+
+    Linear At(int x, int y) const {
+        x = std::clamp(x, 0, pixels_.width - 1);
+        y = std::clamp(y, 0, pixels_.height - 1);
+        const std::uint8_t *p = pixels_.bytes.data() + std::ptrdiff_t(y) * pixels_.stride +
+                                std::ptrdiff_t(x) * channels_;
+        return ToLinear(p[0], p[1], p[2]);
+    }
+
+    // Bilinear, in linear light.
+    Linear Sample(Vec at) const {
+        const double fx = at.x - 0.5, fy = at.y - 0.5;
+        const int x = int(std::floor(fx)), y = int(std::floor(fy));
+        const double wx = fx - x, wy = fy - y;
+        const Linear c00 = At(x, y), c10 = At(x + 1, y), c01 = At(x, y + 1), c11 = At(x + 1, y + 1);
+        auto mix = [&](double v00, double v10, double v01, double v11) {
+            return (v00 * (1 - wx) + v10 * wx) * (1 - wy) + (v01 * (1 - wx) + v11 * wx) * wy;
+        };
+        return {mix(c00.r, c10.r, c01.r, c11.r), mix(c00.g, c10.g, c01.g, c11.g),
+                mix(c00.b, c10.b, c01.b, c11.b)};
+    }
+
+private:
+    const Pixels &pixels_;
+    int channels_;
+};
+
+struct Gains {
+    double r = 1, g = 1, b = 1;
+    Linear Apply(Linear c) const { return {c.r * r, c.g * g, c.b * b}; }
+};
+
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+double Quantile(std::vector<double> values, double q) {
+    if (values.empty())
+        return 0;
+    auto at = values.begin() + std::ptrdiff_t(std::lround(q * double(values.size() - 1)));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
+Lab MedianLab(std::span<const Lab> colours) {
+    std::vector<double> L, a, b;
+    for (const Lab &c : colours) {
+        L.push_back(c.L);
+        a.push_back(c.a);
+        b.push_back(c.b);
+    }
+    return {Median(L), Median(a), Median(b)};
+}
+
+// The picture averaged over square cells.
+struct Coarse {
+    int cell = 1;
+    int width = 0;
+    int height = 0;
+    std::vector<Linear> cells;
+
+    explicit Coarse(const Picture &picture) {
+        cell = std::max(1, (std::max(picture.Width(), picture.Height()) + CoarseCells - 1) /
+                               CoarseCells);
+        width = (picture.Width() + cell - 1) / cell;
+        height = (picture.Height() + cell - 1) / cell;
+        cells.resize(std::size_t(width) * std::size_t(height));
+        // A few pixels of each cell stand for it: the cells only need to
+        // tell the part from the ground.
+        const int step = std::max(1, cell / 3);
+        for (int cy = 0; cy < height; ++cy)
+            for (int cx = 0; cx < width; ++cx) {
+                Linear sum;
+                int count = 0;
+                for (int y = cy * cell; y < std::min(picture.Height(), (cy + 1) * cell); y += step)
+                    for (int x = cx * cell; x < std::min(picture.Width(), (cx + 1) * cell);
+                         x += step) {
+                        const Linear c = picture.At(x, y);
+                        sum.r += c.r;
+                        sum.g += c.g;
+                        sum.b += c.b;
+                        ++count;
+                    }
+                cells[std::size_t(cy * width + cx)] = {sum.r / count, sum.g / count, sum.b / count};
+            }
+    }
+
+    Vec Centre(int cx, int cy) const { return {(cx + 0.5) * cell, (cy + 0.5) * cell}; }
+};
+
+// The ground: the median of the picture's outer ring.
+Linear Ground(const Coarse &coarse) {
+    std::vector<double> r, g, b;
+    const int ring = std::max(1, std::min(coarse.width, coarse.height) / 30);
+    for (int y = 0; y < coarse.height; ++y)
+        for (int x = 0; x < coarse.width; ++x) {
+            if (x >= ring && x < coarse.width - ring && y >= ring && y < coarse.height - ring)
+                continue;
+            const Linear &c = coarse.cells[std::size_t(y * coarse.width + x)];
+            r.push_back(c.r);
+            g.push_back(c.g);
+            b.push_back(c.b);
+        }
+    return {Median(r), Median(g), Median(b)};
+}
+
+// White balance: a light, nearly neutral ground is white paper or a light
+// box and is made neutral; otherwise the picture's mean is taken halfway
+// to grey, which corrects a strong cast and leaves the rest.
+Gains Balance(const Coarse &coarse, const Linear &ground) {
+    const Lab lab = ToLab(ground);
+    if (lab.L > 55 && Chroma(lab) < 25) {
+        const double grey = (ground.r + ground.g + ground.b) / 3;
+        return {grey / std::max(ground.r, 1e-4), grey / std::max(ground.g, 1e-4),
+                grey / std::max(ground.b, 1e-4)};
+    }
+    Linear mean;
+    for (const Linear &c : coarse.cells) {
+        mean.r += c.r;
+        mean.g += c.g;
+        mean.b += c.b;
+    }
+    const double grey = (mean.r + mean.g + mean.b) / 3;
+    auto half = [&](double channel) { return std::sqrt(grey / std::max(channel, 1e-6)); };
+    return {half(mean.r), half(mean.g), half(mean.b)};
+}
+
+struct Axis {
+    Vec centre;
+    Vec along; // unit
+};
+
+Axis Principal(std::span<const Vec> points) {
+    Vec mean;
+    for (Vec p : points)
+        mean = mean + p;
+    mean = (1.0 / double(points.size())) * mean;
+    double xx = 0, xy = 0, yy = 0;
+    for (Vec p : points) {
+        const Vec d = p - mean;
+        xx += d.x * d.x;
+        xy += d.x * d.y;
+        yy += d.y * d.y;
+    }
+    const double angle = 0.5 * std::atan2(2 * xy, xx - yy);
+    return {mean, {std::cos(angle), std::sin(angle)}};
+}
+
+// The body along an axis through the part's cells: the longest stretch
+// where the part is at least half as wide as it gets (the leads are thin).
+struct Stretch {
+    double from = 0;
+    double to = 0;
+    double width = 0; // across, in pixels
+};
+
+Stretch BodyStretch(std::span<const Vec> points, const Axis &axis, double cell) {
+    double low = 0, high = 0;
+    for (Vec p : points) {
+        const double t = Dot(p - axis.centre, axis.along);
+        low = std::min(low, t);
+        high = std::max(high, t);
+    }
+    const int bins = int((high - low) / cell) + 1;
+    std::vector<double> widths(std::size_t(bins), 0);
+    for (Vec p : points)
+        widths[std::size_t((Dot(p - axis.centre, axis.along) - low) / cell)] += 1;
+    std::vector<double> nonzero;
+    for (double w : widths)
+        if (w > 0)
+            nonzero.push_back(w);
+    const double full = Quantile(nonzero, 0.9);
+    int bestFrom = 0, bestTo = -1, from = -1, gap = 0;
+    for (int i = 0; i <= bins; ++i) {
+        const bool wide = i < bins && widths[std::size_t(i)] >= 0.5 * full;
+        if (wide) {
+            if (from < 0)
+                from = i;
+            gap = 0;
+            const int to = i;
+            if (to - from > bestTo - bestFrom) {
+                bestFrom = from;
+                bestTo = to;
+            }
+        } else if (from >= 0 && ++gap > 1) {
+            from = -1;
+        }
+    }
+    std::vector<double> bodyWidths(widths.begin() + bestFrom, widths.begin() + bestTo + 1);
+    return {low + bestFrom * cell, low + (bestTo + 1) * cell, Median(bodyWidths) * cell};
+}
+
+Column Across(const Picture &picture, const Gains &gains, Vec at, Vec across, double half) {
+    std::array<Lab, AcrossSamples> samples;
+    for (int i = 0; i < AcrossSamples; ++i) {
+        const double s = half * (2.0 * i / (AcrossSamples - 1) - 1);
+        samples[std::size_t(i)] = ToLab(gains.Apply(picture.Sample(at + s * across)));
+    }
+    std::sort(samples.begin(), samples.end(), [](const Lab &x, const Lab &y) { return x.L < y.L; });
+    Column column;
+    column.spread = samples[AcrossSamples - 2].L - samples[1].L;
+    // Without the brightest third (glare) and the darkest sample.
+    column.colour = MedianLab(std::span(samples).subspan(1, AcrossSamples * 2 / 3 - 1));
+    return column;
+}
+
+// A part whose cells reach across most of the picture, or cover much of it,
+// is a close-up: the ground is hardly seen and tells nothing.
+bool FillsFrame(std::span<const Vec> points, const Coarse &coarse) {
+    double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
+    for (Vec p : points) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    const double width = double(coarse.width * coarse.cell);
+    const double height = double(coarse.height * coarse.cell);
+    const double cellArea = double(coarse.cell) * coarse.cell;
+    return double(points.size()) * cellArea > 0.3 * width * height ||
+           (right - left > 0.9 * width && bottom - top > 0.5 * height) ||
+           (bottom - top > 0.9 * height && right - left > 0.5 * width);
+}
+
+std::string PixelsError(const Pixels &pixels) {
+    const int channels = pixels.format == PixelFormat::Rgba ? 4 : 3;
+    if (pixels.width < 2 || pixels.height < 2)
+        return "the picture is smaller than 2 by 2 pixels";
+    if (pixels.stride < std::ptrdiff_t(pixels.width) * channels)
+        return "the rows are shorter than the width";
+    const auto needed = std::size_t(pixels.stride) * std::size_t(pixels.height - 1) +
+                        std::size_t(pixels.width) * std::size_t(channels);
+    if (pixels.bytes.size() < needed)
+        return "there are fewer bytes than the size says";
+    return {};
+}
+
+} // namespace
+
+std::string CheckPixels(const Pixels &pixels) {
+    return PixelsError(pixels);
+}
+
+PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
+    PhotoReading reading;
+    if (!PixelsError(pixels).empty())
+        return reading;
+    const Picture picture(pixels);
+    const Coarse coarse(picture);
+    const Linear ground = Ground(coarse);
+    const Gains gains = Balance(coarse, ground);
+    const Lab groundLab = ToLab(gains.Apply(ground));
+
+    // The part: cells that differ from the ground.
+    std::vector<double> distances(coarse.cells.size());
+    for (std::size_t i = 0; i < coarse.cells.size(); ++i)
+        distances[i] = Distance(ToLab(gains.Apply(coarse.cells[i])), groundLab);
+    // Above the ground's own noise: the spread of the outer ring's cells.
+    std::vector<double> ring;
+    for (int y = 0; y < coarse.height; ++y)
+        for (int x = 0; x < coarse.width; ++x)
+            if (x == 0 || y == 0 || x == coarse.width - 1 || y == coarse.height - 1)
+                ring.push_back(distances[std::size_t(y * coarse.width + x)]);
+    const double groundNoise = Median(ring);
+    const double threshold = std::max(10.0, 3 * groundNoise + 6);
+
+    std::vector<Vec> points;
+    Axis axis;
+    Stretch stretch;
+    if (hint) {
+        const Vec from{hint->from.x, hint->from.y}, to{hint->to.x, hint->to.y};
+        const double length = Length(to - from);
+        if (length < 2)
+            return reading;
+        axis = {0.5 * (from + to), (1 / length) * (to - from)};
+        const Vec across{-axis.along.y, axis.along.x};
+        for (int y = 0; y < coarse.height; ++y)
+            for (int x = 0; x < coarse.width; ++x) {
+                const Vec p = coarse.Centre(x, y) - axis.centre;
+                if (distances[std::size_t(y * coarse.width + x)] > threshold &&
+                    std::abs(Dot(p, axis.along)) <= length / 2 &&
+                    std::abs(Dot(p, across)) <= 0.3 * length + coarse.cell)
+                    points.push_back(p + axis.centre);
+            }
+        stretch = {-length / 2, length / 2, 0};
+        if (!points.empty()) {
+            std::vector<double> offsets;
+            for (Vec p : points)
+                offsets.push_back(std::abs(Dot(p - axis.centre, across)));
+            stretch.width = 2 * Quantile(offsets, 0.9);
+        }
+        if (stretch.width < coarse.cell)
+            stretch.width = 0.25 * length;
+    } else {
+        // The largest connected patch of part cells.
+        std::vector<int> patch(coarse.cells.size(), -1);
+        std::vector<int> sizes;
+        std::vector<std::size_t> queue;
+        for (std::size_t start = 0; start < coarse.cells.size(); ++start) {
+            if (patch[start] >= 0 || distances[start] <= threshold)
+                continue;
+            const int label = int(sizes.size());
+            sizes.push_back(0);
+            queue.assign(1, start);
+            patch[start] = label;
+            while (!queue.empty()) {
+                const std::size_t i = queue.back();
+                queue.pop_back();
+                ++sizes.back();
+                const int x = int(i) % coarse.width, y = int(i) / coarse.width;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= coarse.width || ny >= coarse.height)
+                            continue;
+                        const std::size_t n = std::size_t(ny * coarse.width + nx);
+                        if (patch[n] < 0 && distances[n] > threshold) {
+                            patch[n] = label;
+                            queue.push_back(n);
+                        }
+                    }
+            }
+        }
+        if (sizes.empty())
+            sizes.push_back(0);
+        const int largest = int(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
+        if (sizes[std::size_t(largest)] < 12 && groundNoise <= CloseUpNoise)
+            return reading;
+        for (int y = 0; y < coarse.height; ++y)
+            for (int x = 0; x < coarse.width; ++x)
+                if (patch[std::size_t(y * coarse.width + x)] == largest)
+                    points.push_back(coarse.Centre(x, y));
+        axis = Principal(points);
+        stretch = BodyStretch(points, axis, coarse.cell);
+        if (groundNoise > CloseUpNoise || FillsFrame(points, coarse)) {
+            // A close-up: the body runs along the picture's longer side.
+            const bool wide = picture.Width() >= picture.Height();
+            axis = {{picture.Width() / 2.0, picture.Height() / 2.0}, wide ? Vec{1, 0} : Vec{0, 1}};
+            const double along = wide ? picture.Width() : picture.Height();
+            const double across = wide ? picture.Height() : picture.Width();
+            stretch = {-along / 2, along / 2, CloseUpWidth * across};
+            points.clear();
+        }
+        // Again on the body alone, without the leads pulling the axis.
+        std::vector<Vec> body;
+        for (Vec p : points) {
+            const double t = Dot(p - axis.centre, axis.along);
+            if (t >= stretch.from && t <= stretch.to)
+                body.push_back(p);
+        }
+        if (!points.empty() && body.size() >= 12) {
+            axis = Principal(body);
+            stretch = BodyStretch(points, axis, coarse.cell);
+        }
+    }
+    const double length = stretch.to - stretch.from;
+    if (length < 4 || stretch.width < 2)
+        return reading;
+
+    Body body;
+    const Vec from = axis.centre + stretch.from * axis.along;
+    const Vec to = axis.centre + stretch.to * axis.along;
+    body.from = {from.x, from.y};
+    body.to = {to.x, to.y};
+    body.width = stretch.width;
+
+    // Columns across the body, one a step along it.
+    const int steps = std::clamp(int(length), 8, MostSteps);
+    const Vec across{-axis.along.y, axis.along.x};
+    std::vector<Column> columns;
+    for (int i = 0; i < steps; ++i) {
+        const Vec at = from + ((i + 0.5) / steps) * (to - from);
+        columns.push_back(Across(picture, gains, at, across, AcrossShare * stretch.width));
+    }
+    const Profile profile = FindBands(columns);
+    body.colour = profile.body;
+    reading.body = body;
+    reading.bands = profile.bands;
+    for (Band &band : reading.bands) {
+        const Vec at = from + band.place * (to - from);
+        band.at = {at.x, at.y};
+        band.width *= length / steps;
+    }
+    reading.candidates = Rank(reading.bands, body);
+    return reading;
+}
+
+} // namespace tavrix::photo

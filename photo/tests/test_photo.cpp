@@ -1,0 +1,259 @@
+// The reader on photos drawn here: every step of a reading checked against
+// what was drawn, under light, blur, noise, turning and a busy picture.
+#include "codes/pages.h"
+#include "photo/photo.h"
+#include "render.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tavrix::photo::test {
+namespace {
+
+using namespace codes;
+
+constexpr std::uint32_t Beige = 0xd8c39a;
+constexpr std::uint32_t MetalBlue = 0x6fa8dc;
+constexpr std::uint32_t Paper = 0xf2f2f2;
+constexpr std::uint32_t Slate = 0x303438;
+
+// Four bands, the tolerance band apart; five for the precise parts.
+std::vector<PaintedBand> FourBands(Colour a, Colour b, Colour c, Colour d) {
+    return {{0.2, a}, {0.34, b}, {0.48, c}, {0.8, d}};
+}
+std::vector<PaintedBand> FiveBands(Colour a, Colour b, Colour c, Colour d, Colour e) {
+    return {{0.17, a}, {0.29, b}, {0.41, c}, {0.53, d}, {0.82, e}};
+}
+
+struct PhotoCase {
+    const char *name;
+    Scene scene;
+    std::optional<Hint> hint;
+    const char *page; // the best candidate's
+    const char *line;
+};
+
+std::ostream &operator<<(std::ostream &out, const PhotoCase &c) {
+    return out << c.name;
+}
+
+Part Lying(double x, double y, double degrees, std::uint32_t body, std::vector<PaintedBand> bands,
+           double length = 240) {
+    return {x, y, length, length * 0.32, degrees, body, std::move(bands)};
+}
+
+Scene On(std::uint32_t ground, std::vector<Part> parts) {
+    Scene scene;
+    scene.ground = ground;
+    scene.parts = std::move(parts);
+    return scene;
+}
+
+Scene Lit(Scene scene, std::array<double, 3> light) {
+    scene.light = light;
+    return scene;
+}
+
+Scene Blurred(Scene scene, int blur, int noise) {
+    scene.blur = blur;
+    scene.noise = noise;
+    return scene;
+}
+
+const Part YellowVioletRedGold = Lying(320, 200, 0, Beige, FourBands(Yellow, Viola, Red, Gold));
+const Part BrownBlackBlackRedBrown =
+    Lying(320, 200, 0, MetalBlue, FiveBands(Brown, Black, Black, Red, Brown));
+
+const PhotoCase Cases[] = {
+    {"four bands on paper", On(Paper, {YellowVioletRedGold}), {}, "R2", "  4.70 kohm +/- 5%"},
+    {"five bands on a blue body",
+     On(Paper, {BrownBlackBlackRedBrown}),
+     {},
+     "R3",
+     " 10.00 kohm +/- 1%"},
+    {"dark ground", On(Slate, {YellowVioletRedGold}), {}, "R2", "  4.70 kohm +/- 5%"},
+    {"turned 30 degrees",
+     On(Paper, {Lying(320, 200, 30, Beige, FourBands(Yellow, Viola, Red, Gold))}),
+     {},
+     "R2",
+     "  4.70 kohm +/- 5%"},
+    {"upside down",
+     On(Slate, {Lying(320, 200, 180, Beige, FourBands(Yellow, Viola, Red, Gold))}),
+     {},
+     "R2",
+     "  4.70 kohm +/- 5%"},
+    {"steep",
+     On(Paper, {Lying(320, 200, 105, MetalBlue, FiveBands(Brown, Black, Black, Red, Brown), 200)}),
+     {},
+     "R3",
+     " 10.00 kohm +/- 1%"},
+    {"warm light",
+     Lit(On(Paper, {YellowVioletRedGold}), {1.0, 0.88, 0.68}),
+     {},
+     "R2",
+     "  4.70 kohm +/- 5%"},
+    {"cold light",
+     Lit(On(Paper, {YellowVioletRedGold}), {0.78, 0.9, 1.0}),
+     {},
+     "R2",
+     "  4.70 kohm +/- 5%"},
+    {"blurred and noisy",
+     Blurred(On(Paper, {BrownBlackBlackRedBrown}), 3, 12),
+     {},
+     "R3",
+     " 10.00 kohm +/- 1%"},
+    {"three bands",
+     On(Paper, {Lying(320, 200, 0, Beige, {{0.25, Orange}, {0.4, Orange}, {0.55, Brown}})}),
+     {},
+     "R1",
+     "330.00 ohm +/- 20 %"},
+    {"green, silver and gold",
+     On(Paper, {Lying(320, 200, 0, Beige, FourBands(Green, Blue, Silver, Gold))}),
+     {},
+     "R2",
+     "  0.56 ohm +/- 5%"},
+    // Two parts: the hint picks the one at its ends, whichever is larger.
+    {"hint on the smaller part",
+     On(Paper, {Lying(460, 290, 20, MetalBlue, FiveBands(Brown, Black, Black, Red, Brown), 150),
+                Lying(200, 130, -10, Beige, FourBands(Yellow, Viola, Red, Gold), 220)}),
+     Hint{{460 - 75 * 0.9397, 290 - 75 * 0.3420}, {460 + 75 * 0.9397, 290 + 75 * 0.3420}}, "R3",
+     " 10.00 kohm +/- 1%"},
+    {"hint from the last band's end", On(Slate, {YellowVioletRedGold}),
+     Hint{{440, 200}, {200, 200}}, "R2", "  4.70 kohm +/- 5%"},
+};
+
+class Reading : public testing::TestWithParam<PhotoCase> {};
+
+// The end of the body the first band is painted near, in the picture.
+Point FirstEnd(const Part &part) {
+    const double angle = part.degrees * 3.14159265358979323846 / 180;
+    return {part.x - std::cos(angle) * part.length / 2, part.y - std::sin(angle) * part.length / 2};
+}
+Point LastEnd(const Part &part) {
+    const double angle = part.degrees * 3.14159265358979323846 / 180;
+    return {part.x + std::cos(angle) * part.length / 2, part.y + std::sin(angle) * part.length / 2};
+}
+
+double Apart(Point p, Point q) {
+    return std::hypot(p.x - q.x, p.y - q.y);
+}
+
+TEST_P(Reading, EveryStep) {
+    const PhotoCase &c = GetParam();
+    const std::vector<std::uint8_t> rgb = Render(c.scene);
+    const Part &part = c.scene.parts.front();
+    const PhotoReading reading =
+        Read({rgb, c.scene.width, c.scene.height, c.scene.width * 3, PixelFormat::Rgb}, c.hint);
+
+    // The body: its ends where they were drawn, in either order.
+    ASSERT_TRUE(reading.body);
+    const Body &body = *reading.body;
+    const bool fromFirst = Apart(body.from, FirstEnd(part)) < Apart(body.from, LastEnd(part));
+    const Point first = fromFirst ? body.from : body.to, last = fromFirst ? body.to : body.from;
+    const double slack = 0.08 * part.length;
+    EXPECT_LT(Apart(first, FirstEnd(part)), slack);
+    EXPECT_LT(Apart(last, LastEnd(part)), slack);
+    EXPECT_NEAR(body.width, part.width, 0.25 * part.width);
+
+    // Each band at its place, of its colour, first painted first.
+    ASSERT_EQ(reading.bands.size(), part.bands.size());
+    for (std::size_t i = 0; i < part.bands.size(); ++i) {
+        const Band &band = reading.bands[fromFirst ? i : part.bands.size() - 1 - i];
+        const double place = fromFirst ? band.place : 1 - band.place;
+        EXPECT_NEAR(place, part.bands[i].place, 0.03) << "band " << i;
+        EXPECT_EQ(band.colour, part.bands[i].colour) << "band " << i;
+        EXPECT_GT(band.confidence, 0.35) << "band " << i;
+    }
+
+    // The best reading: the page's line, read from the first band's end.
+    ASSERT_FALSE(reading.candidates.empty());
+    const Candidate &best = reading.candidates.front();
+    EXPECT_EQ(Pages[best.page].caption, c.page);
+    EXPECT_EQ(best.line, c.line);
+    EXPECT_EQ(best.reversed, !fromFirst);
+    EXPECT_GT(best.confidence, 0.2);
+    for (std::size_t i = 1; i < reading.candidates.size(); ++i)
+        EXPECT_LE(reading.candidates[i].confidence, reading.candidates[i - 1].confidence);
+}
+
+INSTANTIATE_TEST_SUITE_P(Photos, Reading, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<PhotoCase> &info) {
+                             std::string name;
+                             for (const char *p = info.param.name; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+// A band between brown and red gives both readings, near the top.
+TEST(Ambiguous, BothColoursAreCandidates) {
+    const Scene scene =
+        On(Paper, {Lying(320, 200, 0, Beige,
+                         {{0.2, Brown, 0x9a4a35}, {0.34, Black}, {0.48, Red}, {0.8, Gold}})});
+    const std::vector<std::uint8_t> rgb = Render(scene);
+    const PhotoReading reading = Read({rgb, scene.width, scene.height, scene.width * 3});
+    ASSERT_GE(reading.candidates.size(), 3u);
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < 3; ++i)
+        lines.push_back(reading.candidates[i].line);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  1.00 kohm +/- 5%"), lines.end())
+        << lines[0] << " / " << lines[1] << " / " << lines[2];
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  2.00 kohm +/- 5%"), lines.end());
+}
+
+TEST(NoPart, PlainGroundHasNoBody) {
+    for (std::uint32_t ground : {Paper, Slate}) {
+        const Scene scene = On(ground, {});
+        const std::vector<std::uint8_t> rgb = Render(scene);
+        const PhotoReading reading = Read({rgb, scene.width, scene.height, scene.width * 3});
+        EXPECT_FALSE(reading.body) << std::hex << ground;
+        EXPECT_TRUE(reading.candidates.empty());
+    }
+}
+
+struct PixelsCase {
+    const char *name;
+    int width, height;
+    std::ptrdiff_t stride;
+    PixelFormat format;
+    std::size_t bytes;
+    const char *error;
+};
+
+class BadPixels : public testing::TestWithParam<PixelsCase> {};
+
+TEST_P(BadPixels, RefusedWithAReason) {
+    const PixelsCase &c = GetParam();
+    const std::vector<std::uint8_t> bytes(c.bytes, 128);
+    const Pixels pixels{bytes, c.width, c.height, c.stride, c.format};
+    EXPECT_EQ(CheckPixels(pixels), c.error);
+    if (*c.error != '\0') {
+        EXPECT_FALSE(Read(pixels).body);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pixels, BadPixels,
+                         testing::Values(PixelsCase{"fits", 4, 3, 12, PixelFormat::Rgb, 36, ""},
+                                         PixelsCase{"padded rgba", 4, 3, 20, PixelFormat::Rgba, 56,
+                                                    ""},
+                                         PixelsCase{"one by one", 1, 1, 3, PixelFormat::Rgb, 3,
+                                                    "the picture is smaller than 2 by 2 pixels"},
+                                         PixelsCase{"short rows", 4, 3, 11, PixelFormat::Rgb, 36,
+                                                    "the rows are shorter than the width"},
+                                         PixelsCase{"rgba rows as rgb", 4, 3, 12, PixelFormat::Rgba,
+                                                    48, "the rows are shorter than the width"},
+                                         PixelsCase{"too few bytes", 4, 3, 12, PixelFormat::Rgb, 35,
+                                                    "there are fewer bytes than the size says"}),
+                         [](const testing::TestParamInfo<PixelsCase> &info) {
+                             std::string name;
+                             for (const char *p = info.param.name; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+} // namespace
+} // namespace tavrix::photo::test
