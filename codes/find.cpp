@@ -165,19 +165,66 @@ std::uint64_t ListNumber(const PageInfo &page, const Selection &selection) {
     return number;
 }
 
+// The tolerances of the parts people hold, most held first: four-band
+// resistors are mostly 5 % carbon film, five- and six-band ones 1 % metal
+// film; ceramic capacitors mostly 10 % and 20 % (and -20/+80 %), film ones
+// 5 %; axial inductors 10 %. Those not listed follow in list order.
+constexpr std::array FourBandHeld{PercentOf("5"),    PercentOf("10"),  PercentOf("1"),
+                                  PercentOf("2"),    PercentOf("20"),  PercentOf("0.5"),
+                                  PercentOf("0.25"), PercentOf("0.1"), PercentOf("0.05")};
+constexpr std::array PrecisionHeld{PercentOf("1"),    PercentOf("2"),   PercentOf("0.5"),
+                                   PercentOf("0.25"), PercentOf("0.1"), PercentOf("0.05"),
+                                   PercentOf("5"),    PercentOf("10")};
+constexpr std::array CapacitorHeld{PercentOf("10"), PercentOf("20"),
+                                   PercentOf("5"),  MinusPlusPercent("20", "80").tolerance,
+                                   PercentOf("1"),  PercentOf("2")};
+constexpr std::array InductorHeld{PercentOf("10"), PercentOf("5"), PercentOf("20")};
+
+struct HeldTolerances {
+    PageId page;
+    std::span<const Tolerance> order; // none: the page's lines show no tolerance
+};
+constexpr std::array<HeldTolerances, PageCount> Held{{
+    {PageId::R1, {}},
+    {PageId::R2, FourBandHeld},
+    {PageId::R3, PrecisionHeld},
+    {PageId::R4, PrecisionHeld},
+    {PageId::C1, {}},
+    {PageId::C2, CapacitorHeld},
+    {PageId::C3, CapacitorHeld},
+    {PageId::C4, {}},
+    {PageId::C5, CapacitorHeld},
+    {PageId::D1, {}},
+    {PageId::D2, {}},
+    {PageId::D3, {}},
+    {PageId::L, InductorHeld},
+}};
+static_assert(OneRowPerPage(Held), "a row of held tolerances per page, in PageId order");
+
+// The place of a line's tolerance among the held ones. Tolerances in pF
+// are for parts of 10 pF and below: there they come first, above it last.
+std::size_t HeldRank(const PageInfo &page, const Reading &reading) {
+    const std::span<const Tolerance> order = Held[std::size_t(page.id)].order;
+    if (reading.tolerance.kind == Tolerance::Kind::Picofarad)
+        return reading.number <= 10 ? 0 : order.size() + 2;
+    const auto at = std::find(order.begin(), order.end(), reading.tolerance);
+    return at == order.end() ? order.size() + 1 : std::size_t(at - order.begin()) + 1;
+}
+
 // How parts are marked: a leading zero last, then the fewest significant
-// digits.
+// digits, then the tolerances people hold most.
 struct MarkingOrder {
     bool leadingZero;
     std::size_t significantDigits;
+    std::size_t heldRank;
     std::uint64_t listNumber;
     friend bool operator<(const MarkingOrder &a, const MarkingOrder &b) {
-        return std::tie(a.leadingZero, a.significantDigits, a.listNumber) <
-               std::tie(b.leadingZero, b.significantDigits, b.listNumber);
+        return std::tie(a.leadingZero, a.significantDigits, a.heldRank, a.listNumber) <
+               std::tie(b.leadingZero, b.significantDigits, b.heldRank, b.listNumber);
     }
 };
 
-MarkingOrder OrderOf(const PageInfo &page, const Selection &selection) {
+MarkingOrder OrderOf(const PageInfo &page, const Selection &selection, const Reading &reading) {
     std::string digits;
     for (std::size_t band = 0; band < selection.size(); ++band)
         if (IsDigitBand(RoleOf(page, band)))
@@ -185,7 +232,8 @@ MarkingOrder OrderOf(const PageInfo &page, const Selection &selection) {
     const std::size_t first = digits.find_first_not_of('0');
     const std::size_t significant =
         first == std::string::npos ? 0 : digits.find_last_not_of('0') + 1 - first;
-    return {!digits.empty() && digits[0] == '0', significant, ListNumber(page, selection)};
+    return {!digits.empty() && digits[0] == '0', significant, HeldRank(page, reading),
+            ListNumber(page, selection)};
 }
 
 // Every value the page's value bands can give, in hundredths, ascending.
@@ -245,12 +293,12 @@ bool Shows(const Reading &reading, const Query &query) {
 
 std::vector<Selection> Find(const PageInfo &page, const Query &query) {
     std::vector<Selection> found;
-    for (Selection &selection : Candidates(page, query))
-        if (Shows(Read(page, selection), query))
-            found.push_back(std::move(selection));
     std::vector<std::pair<MarkingOrder, std::size_t>> order;
-    for (std::size_t at = 0; at < found.size(); ++at)
-        order.emplace_back(OrderOf(page, found[at]), at);
+    for (Selection &selection : Candidates(page, query))
+        if (const Reading reading = Read(page, selection); Shows(reading, query)) {
+            order.emplace_back(OrderOf(page, selection, reading), found.size());
+            found.push_back(std::move(selection));
+        }
     std::sort(order.begin(), order.end());
     std::vector<Selection> sorted;
     sorted.reserve(order.size());

@@ -16,7 +16,8 @@ bool Shows(const Reading &reading, const Query &query);
 // Every selection whose line shows the query's value (and whatever else it
 // gives), no duplicates, ordered as parts are marked: a first digit that is
 // not zero before one that is, then the fewest significant digits, then
-// list order (first band slowest).
+// the tolerances of the parts people hold most, then list order (first
+// band slowest).
 std::vector<Selection> Find(const PageInfo &page, const Query &query);
 
 // The nearest values below and above that some selection of the page gives

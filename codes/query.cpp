@@ -21,14 +21,26 @@ ParsedQuery PageError(Kind kind, const PageInfo &page) {
     return parsed;
 }
 
-// A decimal number "12", "4.7", ".5" in units of 10^-decimals; nothing when
+// The page's, for an example of a value there.
+ParsedQuery NotAValue(const PageInfo &page, std::string_view text) {
+    ParsedQuery parsed = Error(Kind::NotAValue, text);
+    parsed.error.page = page.caption;
+    return parsed;
+}
+
+// A comma is the decimal mark in many languages: "4,7k" is "4.7k".
+constexpr bool IsDecimalMark(char c) {
+    return c == '.' || c == ',';
+}
+
+// A decimal number "12", "4.7", "4,7", ".5" in units of 10^-decimals; nothing when
 // the text is not one or has more decimals than that.
 std::optional<std::int64_t> ParseFixed(std::string_view text, int decimals) {
     std::int64_t units = 0;
     int after = -1;
     bool digits = false;
     for (char c : text) {
-        if (c == '.' && after < 0) {
+        if (IsDecimalMark(c) && after < 0) {
             after = 0;
             continue;
         }
@@ -70,7 +82,7 @@ std::optional<int> SignedInteger(std::string_view text) {
 
 // A plain decimal "500", "6.3" as an exact number, normalized.
 std::optional<Decimal> PlainDecimal(std::string_view text) {
-    const std::size_t point = text.find('.');
+    const std::size_t point = text.find_first_of(".,");
     const int decimals = point == std::string_view::npos ? 0 : int(text.size() - point - 1);
     if (decimals > 6)
         return std::nullopt;
@@ -227,20 +239,23 @@ ParsedQuery ParseNumber(const PageInfo &page, std::string_view input) {
             digits += c;
             if (decimals >= 0)
                 ++decimals;
-        } else if (c == '.' && decimals < 0 && !exponent) {
+        } else if (IsDecimalMark(c) && decimals < 0 && !exponent) {
             decimals = 0;
         } else if (!exponent && (decimals < 0 || i + 1 == rest.size())) {
             exponent = PrefixExponent(page.family, c, base);
+            // "abc" is no value with a letter in it, "4x7" is.
+            if (!exponent && digits.empty() && decimals < 0)
+                return NotAValue(page, input);
             if (!exponent)
                 return Error(Kind::UnknownMultiplierLetter, input, std::string(1, c));
             if (decimals < 0)
                 decimals = 0; // the letter stands for the point
         } else {
-            return Error(Kind::NotAValue, input);
+            return NotAValue(page, input);
         }
     }
     if (digits.empty())
-        return Error(Kind::NotAValue, input);
+        return NotAValue(page, input);
     if (!exponent)
         exponent = symbol ? 0 : base;
     // digits x 10^(exponent - base - decimals) base units, in hundredths.

@@ -30,7 +30,7 @@ struct QueryError {
         None,
         NoValue,
         UnknownMultiplierLetter, // letter in text
-        NotAValue,               // text
+        NotAValue,               // text; page, for an example
         NotATypeNumber,          // text
         NoTolerance,             // the page's lines show none
         NoCoefficient,

@@ -113,13 +113,15 @@ void FindField::Close() {
 }
 
 // The field keeps Enter and Escape: they must reach neither OK nor Close.
+// Shift+Enter steps back through the matches.
 bool FindField::eventFilter(QObject *watched, QEvent *event) {
     if (watched != edit || event->type() != QEvent::KeyPress)
         return false;
-    switch (static_cast<QKeyEvent *>(event)->key()) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        Search();
+        Search(key->modifiers() & Qt::ShiftModifier ? Step::Back : Step::Forward);
         return true;
     case Qt::Key_Escape:
         Close();
@@ -129,12 +131,13 @@ bool FindField::eventFilter(QObject *watched, QEvent *event) {
     }
 }
 
-void FindField::Search() {
+void FindField::Search(Step step) {
     if (page < 0)
         return;
     const QString text = edit->text().simplified();
     if (text == searched && !matches.empty()) {
-        Show((shown + 1) % matches.size());
+        const std::size_t count = matches.size();
+        Show(step == Step::Back ? (shown + count - 1) % count : (shown + 1) % count);
         return;
     }
     searched.clear();

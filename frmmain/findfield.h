@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QRect>
 
+#include <cstdint>
 #include <functional>
 
 class QLabel;
@@ -37,7 +38,10 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void Search();
+    enum class Step : std::uint8_t { Forward, Back };
+    // A new text shows its first match; the same text again the next (or
+    // the one before).
+    void Search(Step step = Step::Forward);
     void Say(const QString &text);
     void Fit();
     void Show(std::size_t match);

@@ -1,6 +1,7 @@
 #include "explain.h"
 
 #include "echoed.h"
+#include "pagetexts.h"
 #include "resourcestrings.h"
 
 #include "codes/text.h"
@@ -40,8 +41,11 @@ std::string QueryErrorText(const codes::QueryError &error) {
         return Text(Rs::QueryNoValue);
     case Kind::UnknownMultiplierLetter:
         return Text(Rs::QueryUnknownLetter, {Echoed(error.letter), Echoed(error.text)});
-    case Kind::NotAValue:
-        return Text(Rs::QueryNotAValue, {Echoed(error.text)});
+    case Kind::NotAValue: {
+        const codes::PageInfo *page = codes::FindPage(error.page);
+        const std::string_view example = page ? TextsOf(page->id).example : "4k7";
+        return Text(Rs::QueryNotAValue, {Echoed(error.text), codes::Words(example)[0]});
+    }
     case Kind::NotATypeNumber:
         return Text(Rs::QueryNotATypeNumber, {Echoed(error.text)});
     case Kind::NoTolerance:

@@ -110,8 +110,8 @@ constexpr std::array<Row, ResourceStringCount> Rows{{
     {Rs::QueryNoValue, "find.no_value", N_("no value")},
     // TRANSLATORS: %1 is the multiplier letter, %2 the text as typed.
     {Rs::QueryUnknownLetter, "find.unknown_letter", N_("unknown multiplier letter '%1' in \"%2\"")},
-    // TRANSLATORS: %1 is the text as typed.
-    {Rs::QueryNotAValue, "find.not_a_value", N_("\"%1\" is not a value")},
+    // TRANSLATORS: %1 is the text as typed, %2 a value as one would type it, as in 4k7.
+    {Rs::QueryNotAValue, "find.not_a_value", N_("\"%1\" is not a value like %2")},
     {Rs::QueryNotATypeNumber, "find.not_a_type_number",
      N_("\"%1\" is not a type number like 1N4148 or 4148B")},
     // TRANSLATORS: %1 is a page's caption, R1 to L.

@@ -93,11 +93,19 @@ TEST(FindEveryCombination, ListsExactlyTheSelectionsOfItsValueAndLine) {
                 numbers.push_back(m.number);
             return numbers;
         };
+        // As parts are marked; within the same marking the tolerances
+        // people hold come first, which the find tests below check.
         const auto found = [&](const ParsedQuery &parsed) {
             std::vector<std::size_t> numbers;
-            for (const Selection &selection : Find(page, *parsed.query))
+            const Marking none{false, 0, 0};
+            Marking last = none;
+            for (const Selection &selection : Find(page, *parsed.query)) {
                 numbers.push_back(numberOf(selection));
-            return numbers;
+                Marking now = MarkingOf(page, selection, 0);
+                EXPECT_FALSE(now < last) << page.caption << " " << numbers.back();
+                last = now;
+            }
+            return marked(numbers);
         };
         std::map<std::string, std::vector<std::size_t>> byValue, byLine;
         for (std::size_t number = 0; number < total; ++number, ++combinations) {
@@ -244,9 +252,81 @@ INSTANTIATE_TEST_SUITE_P(
                   {4, 7, 4, 4},
                   {4, 7, 4, 5},
                   {4, 7, 4, 6}}},
+        // A decimal comma reads as the point, in the value and the rest.
+        FindCase{"R2", "4,7k 5%", {{4, 7, 4, 1}}},
+        FindCase{"R2", "4,70 kohm +/- 5%", {{4, 7, 4, 1}}},
+        FindCase{"R2", "4k7 0,5%", {{4, 7, 4, 4}}}, FindCase{"C4", "4,7u 6,3V", {{4, 7, 4, 1}}},
+        FindCase{"C5",
+                 "0,1uF",
+                 {{1, 0, 4, 5},
+                  {1, 0, 4, 6},
+                  {1, 0, 4, 4},
+                  {1, 0, 4, 7},
+                  {1, 0, 4, 2},
+                  {1, 0, 4, 3},
+                  {1, 0, 4, 0},
+                  {1, 0, 4, 1},
+                  {0, 1, 5, 5},
+                  {0, 1, 5, 6},
+                  {0, 1, 5, 4},
+                  {0, 1, 5, 7},
+                  {0, 1, 5, 2},
+                  {0, 1, 5, 3},
+                  {0, 1, 5, 0},
+                  {0, 1, 5, 1}}},
         FindCase{"L", "270u 5%", {{2, 7, 3, 2}}}, FindCase{"D3", "1N4148", {{4, 1, 4, 8, 9}}},
         FindCase{"D3", "4148B", {{4, 1, 4, 8, 1}}}, FindCase{"D1", "1N34A", {{3, 4, 0}}},
         FindCase{"D1", "1N4148", {}}, FindCase{"D3", "1N4148I", {}}));
+
+// Without a tolerance in the query, the parts people hold come first: 5 %
+// on four-band resistors, 1 % on five- and six-band ones, 10 % on ceramic
+// capacitors and inductors; a tolerance in pF only at 10 pF and below.
+struct HeldCase {
+    const char *page;
+    const char *text;
+    std::vector<Selection> first; // the first matches, in order
+};
+std::ostream &operator<<(std::ostream &out, const HeldCase &h) {
+    return out << h.page << " " << h.text;
+}
+
+class HeldFirst : public testing::TestWithParam<HeldCase> {};
+
+TEST_P(HeldFirst, ComeFirst) {
+    const HeldCase &h = GetParam();
+    const ParsedQuery parsed = ParseQuery(Page(h.page), h.text);
+    ASSERT_TRUE(parsed.query);
+    std::vector<Selection> found = Find(Page(h.page), *parsed.query);
+    ASSERT_GE(found.size(), h.first.size());
+    found.resize(h.first.size());
+    EXPECT_EQ(found, h.first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, HeldFirst,
+    testing::Values(
+        // 104K, 104M, 104J, 104Z, 104F, 104G, then 104C and 104D.
+        HeldCase{"C5",
+                 "100n",
+                 {{1, 0, 4, 5},
+                  {1, 0, 4, 6},
+                  {1, 0, 4, 4},
+                  {1, 0, 4, 7},
+                  {1, 0, 4, 2},
+                  {1, 0, 4, 3},
+                  {1, 0, 4, 0},
+                  {1, 0, 4, 1}}},
+        // 1 pF: 010C and 010D first.
+        HeldCase{"C5", "1p", {{0, 1, 0, 0}, {0, 1, 0, 1}, {0, 1, 0, 5}}},
+        // Gold, then silver, brown, red.
+        HeldCase{"R2", "4k7", {{4, 7, 4, 1}, {4, 7, 4, 0}, {4, 7, 4, 2}, {4, 7, 4, 3}}},
+        // Brown, red, green.
+        HeldCase{"R3", "10k", {{1, 0, 0, 4, 2}, {1, 0, 0, 4, 3}, {1, 0, 0, 4, 4}}},
+        HeldCase{"R4", "10k", {{1, 0, 0, 4, 2, 0}}},
+        // Silver, then gold.
+        HeldCase{"L", "270u", {{2, 7, 3, 1}, {2, 7, 3, 2}}},
+        // White 10 % with each coefficient before black 20 %.
+        HeldCase{"C2", "47p", {{0, 4, 7, 0, 6}, {1, 4, 7, 0, 6}}}));
 
 // Only gray has no figure above 10 pF, and any coefficient goes with it.
 TEST(Finds, TheUnknownTolerance) {

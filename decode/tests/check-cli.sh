@@ -57,6 +57,7 @@ expect "L no band" 0 '  0.10 uH +/- 20%' '' -- L brown black silver none
 
 # Find.
 expect "find" 0 $'yellow, viola, red, gold\t  4.70 kohm +/- 5%' '' -- --find R2 4k7 5%
+expect "find with a decimal comma" 0 $'yellow, viola, red, gold\t  4.70 kohm +/- 5%' '' -- --find R2 4,7k 5%
 expect "find spelt out" 0 $'yellow, viola, red, gold\t  4.70 kohm +/- 5%' '' -- --find R2 4.70 kohm +/- 5%
 expect "find without tolerance" 0 $'yellow, viola, red\t  4.70 kohm +/- 20 %' '' -- --find R1 4700
 expect "find asymmetric" 0 $'1, 0, 5, Z\t  1.00 uF -20% +80%\n0, 1, 6, Z\t  1.00 uF -20% +80%' '' \
@@ -144,6 +145,7 @@ expect "too few" 2 '' "tavrix-decode: R2 takes 4 items, one per band, and got 3;
 expect "too many" 2 '' 'tavrix-decode: R2 has 4 bands; "brown" is one item too many' \
     -- R2 yellow violet red gold brown
 expect "bad value" 2 '' "tavrix-decode: R2: unknown multiplier letter 'x' in \"4x7\"" -- --find R2 4x7
+expect "no value at all" 2 '' 'tavrix-decode: R2: "abc" is not a value like 4k7' -- --find R2 abc
 expect "bad tolerance" 2 '' 'tavrix-decode: R2: "five" is not a tolerance like 5%, 0.25pF or -20% +80%' \
     -- --find R2 4k7 five
 expect "no tolerance there" 2 '' 'tavrix-decode: C4: C4 lines show no tolerance' -- --find C4 10u 5%
@@ -206,9 +208,9 @@ expect "code details" 0 $' 10.00 kohm\n\tread as: resistor, EIA-96: the number o
     -- --details --code 01C
 expect "code details nearest" 0 $'  2.50 kohm\n\tread as: resistor, four digits: three significant digits and a power of ten, R the point\n\trange: none, this code carries no tolerance\n\tE-series: none\n\tnearest: E24 2.40 or 2.70 kohm; E96 2.49 or 2.55 kohm\n\ttolerance: not marked; parts with this code are usually +/- 1%\n\tcolour page: R2 red, green, red, brown = 2.50 kohm +/- 1%\n\tcolour page: R3 red, green, black, brown, brown = 2.50 kohm +/- 1%\n\tcolour page: R4 red, green, black, brown, brown, brown = 2.50 kohm +/- 1% 100ppm\n\tcolour page: R1 red, green, red = 2.50 kohm +/- 20 %' '' \
     -- --details --code 2501
-expect "code details C5 note" 0 $'  1.00 pF\n\tread as: capacitor, three digits in pF: two significant digits and a power of ten, 8 x0.01, 9 x0.1\n\trange: none, this code carries no tolerance\n\tE-series: E6, E12, E24, E48, E96, E192\n\tcolour page: C1 white, brown, black = 1.00 pF\n\tcolour page: C2 black, brown, black, white, black = 1.00 pF 2% TC: 0\n\tcolour page: C3 brown, black, gold, silver, gold = 1.00 pF 20% 2000V\n\tnote: page C5 reads the third digit 9 as x10^9; the charts, and this reading, as x0.1' '' \
+expect "code details C5 note" 0 $'  1.00 pF\n\tread as: capacitor, three digits in pF: two significant digits and a power of ten, 8 x0.01, 9 x0.1\n\trange: none, this code carries no tolerance\n\tE-series: E6, E12, E24, E48, E96, E192\n\tcolour page: C1 white, brown, black = 1.00 pF\n\tcolour page: C2 black, brown, black, white, white = 1.00 pF 1% TC: 0\n\tcolour page: C3 brown, black, gold, gold, gold = 1.00 pF 10% 2000V\n\tnote: page C5 reads the third digit 9 as x10^9; the charts, and this reading, as x0.1' '' \
     -- --details --code C 109
-expect "code json" 0 '{"code":"2A104J","kind":"capacitor","scheme":"three digits in pF: two significant digits and a power of ten, 8 x0.01, 9 x0.1","line":"100.00 nF +/- 5% 100V","value":100000,"unit":"pF","tolerance":"5%","usual_tolerance":null,"voltage":100,"min":95000,"max":105000,"series":["E6","E12","E24","E48","E96","E192"],"nearest":[],"pages":[{"page":"C3","items":["brown","black","yellow","yellow","black"],"line":"100.00 nF 5% 100V","whole":true},{"page":"C1","items":["yellow","brown","black"],"line":"100.00 nF","whole":false},{"page":"C2","items":["black","brown","black","yellow","black"],"line":"100.00 nF 20% TC: 0","whole":false},{"page":"C4","items":["brown","black","gray","black"],"line":"  0.10 uF 10V","whole":false}],"notes":[]}' '' \
+expect "code json" 0 '{"code":"2A104J","kind":"capacitor","scheme":"three digits in pF: two significant digits and a power of ten, 8 x0.01, 9 x0.1","line":"100.00 nF +/- 5% 100V","value":100000,"unit":"pF","tolerance":"5%","usual_tolerance":null,"voltage":100,"min":95000,"max":105000,"series":["E6","E12","E24","E48","E96","E192"],"nearest":[],"pages":[{"page":"C3","items":["brown","black","yellow","yellow","black"],"line":"100.00 nF 5% 100V","whole":true},{"page":"C1","items":["yellow","brown","black"],"line":"100.00 nF","whole":false},{"page":"C2","items":["black","brown","black","yellow","white"],"line":"100.00 nF 10% TC: 0","whole":false},{"page":"C4","items":["brown","black","gray","black"],"line":"  0.10 uF 10V","whole":false}],"notes":[]}' '' \
     -- --json --code 2A104J
 expect "code EIA-96 letter" 2 '' 'tavrix-decode: 01G: G is not an EIA-96 multiplier letter; the letters are Z Y R X S A B H C D E F' -- --code 01G
 expect "code EIA-96 range" 2 '' 'tavrix-decode: 97C: EIA-96 values run from 01 to 96' -- --code 97C

@@ -173,19 +173,23 @@ private slots:
         QTest::addColumn<QStringList>("lines"); // the first matches' lines, in order
         QTest::addColumn<Selection>("first");
         QTest::addColumn<QString>("status");
+        // The parts people hold first: 5 % before 10 % on four bands.
         QTest::newRow("R2 4k7") << 1 << "4k7"
-                                << QStringList{"  4.70 kohm +/- 10%", "  4.70 kohm +/- 5%",
+                                << QStringList{"  4.70 kohm +/- 5%", "  4.70 kohm +/- 10%",
                                                "  4.70 kohm +/- 1%"}
-                                << Selection{4, 7, 4, 0} << "Match 1 of 8";
+                                << Selection{4, 7, 4, 1} << "Match 1 of 8";
         QTest::newRow("R2 4k7 5%") << 1 << "4k7 5%" << QStringList{"  4.70 kohm +/- 5%"}
                                    << Selection{4, 7, 4, 1} << "Match 1 of 1";
+        // A decimal comma, as typed in hu and de; the line keeps its full stop.
+        QTest::newRow("R2 4,7k 5%") << 1 << "4,7k 5%" << QStringList{"  4.70 kohm +/- 5%"}
+                                    << Selection{4, 7, 4, 1} << "Match 1 of 1";
         QTest::newRow("C1 100n") << 4 << "100n" << QStringList{"100.00 nF"} << Selection{4, 1, 0}
                                  << "Match 1 of 1";
         QTest::newRow("D3 1N4148") << 11 << "1N4148" << QStringList{"1N4148"}
                                    << Selection{4, 1, 4, 8, 9} << "Match 1 of 1";
         QTest::newRow("L 4u7") << 12 << "4u7"
-                               << QStringList{"  4.70 uH +/- 20%", "  4.70 uH +/- 10%"}
-                               << Selection{4, 7, 1, 0} << "Match 1 of 8";
+                               << QStringList{"  4.70 uH +/- 10%", "  4.70 uH +/- 5%"}
+                               << Selection{4, 7, 1, 1} << "Match 1 of 8";
     }
 
     void findSetsTheBandsAndStepsThroughTheMatches() {
@@ -212,6 +216,22 @@ private slots:
         QCOMPARE(driver->pageControl()->currentIndex(), page);
     }
 
+    // Shift+Enter steps back, round from the first match to the last.
+    void shiftEnterGoesBack() {
+        driver->turnTo(1);
+        QTest::keyClick(driver->find("Button1"), Qt::Key_F, Qt::ControlModifier);
+        Search("4k7");
+        QCOMPARE(Status(), "Match 1 of 8");
+        QTest::keyClick(Field(), Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(Status(), "Match 8 of 8");
+        QCOMPARE(Selected(1), (Selection{4, 7, 4, 7}));
+        QTest::keyClick(Field(), Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
+        QCOMPARE(Status(), "Match 7 of 8");
+        QTest::keyClick(Field(), Qt::Key_Return);
+        QCOMPARE(Status(), "Match 8 of 8");
+        QVERIFY(form->isVisible());
+    }
+
     void theMatchesComeRoundAgain() {
         driver->turnTo(1);
         QTest::keyClick(driver->find("Button1"), Qt::Key_F, Qt::ControlModifier);
@@ -234,7 +254,7 @@ private slots:
         QTest::newRow("D1 has no four digits") << 9 << "1N4148"
                                                << "No selection on this page gives this value";
         QTest::newRow("not a value") << 1 << "abc"
-                                     << "Not a value: unknown multiplier letter 'a' in \"abc\"";
+                                     << "Not a value: \"abc\" is not a value like 4k7";
         QTest::newRow("nothing typed") << 1 << ""
                                        << "Not a value: no value";
     }
