@@ -56,7 +56,7 @@ private slots:
     void aLongWrongValueIsCutAndTheEnglishMessageStands() {
         FindPasted(Qt::Key_2, QStringLiteral("4k7k") + QString(10000, u'1'));
         QCOMPARE(FindStatus(), QStringLiteral("Not a value: \"4k7k") + QString(36, u'1') +
-                                   QStringLiteral("\u2026\" is not a value"));
+                                   QStringLiteral("\u2026\" is not a value like 4k7"));
         QCOMPARE(FindEdit()->accessibleDescription(), FindStatus());
     }
 
