@@ -55,14 +55,17 @@ bool Applies(const NoteRule &rule, const PageInfo &page, BandSelection selection
 void Range(Details &details, std::int64_t hundredths, int exponent) {
     const Tolerance &tolerance = details.tolerance;
     constexpr std::int64_t Whole = 100'000; // 100 % in thousandths of a per cent
+    // A part's value is not negative: a tolerance wider than the value
+    // starts the range at zero.
     if (tolerance.kind == Tolerance::Kind::Percent) {
-        details.lineMin = Decimal{hundredths * (Whole - tolerance.minus), 2 + 5};
+        details.lineMin =
+            Decimal{hundredths * std::max<std::int64_t>(0, Whole - tolerance.minus), 2 + 5};
         details.lineMax = Decimal{hundredths * (Whole + tolerance.plus), 2 + 5};
     } else if (tolerance.kind == Tolerance::Kind::Picofarad) {
         // Thousandths of a picofarad, in the line's unit.
         const int scale = 3 + exponent;
         const std::int64_t value = hundredths * WholePowerOfTen(scale - 2);
-        details.lineMin = Decimal{value - tolerance.minus, scale};
+        details.lineMin = Decimal{std::max<std::int64_t>(0, value - tolerance.minus), scale};
         details.lineMax = Decimal{value + tolerance.plus, scale};
     } else {
         return;

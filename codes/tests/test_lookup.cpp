@@ -453,6 +453,41 @@ TEST(DetailsOf, ValuesInTheBaseUnit) {
     EXPECT_EQ(ToText(Describe(Page("C5"), Selection{0, 0, 0, 0}).tolerance), "0.25pF");
 }
 
+// A tolerance wider than the value starts the range at zero: a part's
+// value is not negative.
+TEST(DetailsOf, RangeStartsAtZeroWhenTheToleranceIsWider) {
+    const Details zero = Describe(Page("C5"), Selection{0, 0, 0, 0}); // 0 pF +/- 0.25 pF
+    ASSERT_TRUE(zero.lineMin && zero.lineMax && zero.min);
+    EXPECT_EQ(ToText(*zero.lineMin, 2), "0.00");
+    EXPECT_EQ(ToText(*zero.lineMax, 2), "0.25");
+    EXPECT_EQ(ToText(*zero.min), "0");
+    const Details half = Describe(Page("C5"), Selection{0, 0, 5, 1}); // 0 pF +/- 0.5 pF
+    ASSERT_TRUE(half.lineMin && half.lineMax);
+    EXPECT_EQ(ToText(*half.lineMin, 2), "0.00");
+    EXPECT_EQ(ToText(*half.lineMax, 2), "0.50");
+}
+
+TEST(DetailsOfEveryCombination, NoRangeIsNegative) {
+    for (const PageInfo &page : Pages) {
+        Selection selection(BandCount(page), 0);
+        for (bool more = true; more;) {
+            const Details details = Describe(page, selection);
+            if (details.lineMin) {
+                ASSERT_GE(details.lineMin->units, 0) << page.caption << " " << details.line;
+                ASSERT_GE(details.min->units, 0) << page.caption << " " << details.line;
+            }
+            // The next selection, the last band fastest.
+            more = false;
+            for (std::size_t band = selection.size(); band-- > 0 && !more;) {
+                if (std::size_t(++selection[band]) < ItemCount(page, band))
+                    more = true;
+                else
+                    selection[band] = 0;
+            }
+        }
+    }
+}
+
 struct DecimalCase {
     Decimal number;
     int minDecimals;

@@ -220,6 +220,15 @@ TEST(PrintedDetails, VoltageCodeFindsTheWholeLine) {
     EXPECT_EQ(DecodeLine(*pages[0].page, pages[0].selection), "100.00 nF 5% 100V");
 }
 
+// 0.1 pF +/- 0.25 pF: the range starts at zero, not below.
+TEST(PrintedDetails, ToleranceWiderThanTheValue) {
+    const PrintedResult result = Read(C, "0R1C");
+    ASSERT_TRUE(result.reading);
+    const Details details = Describe(*result.reading);
+    EXPECT_EQ(ToText(*details.lineMin, 2), "0.00");
+    EXPECT_EQ(ToText(*details.lineMax, 2), "0.35");
+}
+
 TEST(PrintedDetails, ThirdDigitNineDiffersFromPageC5) {
     const PrintedResult result = Read(C, "109");
     ASSERT_TRUE(result.reading);

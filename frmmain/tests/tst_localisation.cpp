@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(texts.value("tab4.tip"), "Kondensator: 3 Farben auf tropfenförmigem Körper");
         QCOMPARE(texts.value("ComboBox44.tip"), "Ring 5: Betriebsspannung");
         QCOMPARE(texts.value("line8.tip"),
-                 "  0.00 pF +/- 0.25 pF | Bereich: -0.25 bis 0.25 pF | E-Reihe: keine");
+                 "  0.00 pF +/- 0.25 pF | Bereich: 0.00 bis 0.25 pF | E-Reihe: keine");
         ExpectUntranslatable(texts, english);
     }
 
