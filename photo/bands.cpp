@@ -23,9 +23,9 @@ constexpr std::array<Paint, 12> Paints{{
     {codes::Green, {50, -40, 25}},
     {codes::Blue, {42, 5, -45}},
     {codes::Viola, {40, 30, -30}},
-    {codes::Gray, {55, 0, 0}},
-    {codes::White, {90, 0, 0}},
-    {codes::Silver, {70, 0, 2}, true},
+    {codes::Gray, {50, 0, 0}},
+    {codes::White, {88, 0, 0}},
+    {codes::Silver, {68, 0, 0}, true},
     {codes::Gold, {58, 8, 38}, true},
 }};
 
@@ -35,6 +35,8 @@ constexpr double LightnessWeight = 0.6;
 constexpr double Spread = 12;
 // A metal's glint, in lightness units more than the body's.
 constexpr double Glint = 8;
+// Resistor bodies are painted in light colours: beige, light blue, green.
+constexpr double BodyLightness = 70;
 
 double MedianOf(std::vector<double> values) {
     if (values.empty())
@@ -74,7 +76,7 @@ std::vector<ColourChance> Classify(const Lab &colour, double glint) {
     return chances;
 }
 
-Profile FindBands(std::span<const Column> raw) {
+Profile FindBands(std::span<const Column> raw, bool exposeByBody) {
     Profile profile;
     const std::size_t n = raw.size();
     if (n < 3)
@@ -100,6 +102,17 @@ Profile FindBands(std::span<const Column> raw) {
         if (Distance(columns[best].colour, c.colour, 0.5) < 10)
             bodyColumns.push_back(c);
     profile.body = MedianOf(bodyColumns);
+    if (exposeByBody) {
+        // More light scales every colour's cube root alike: CIELAB's L + 16,
+        // a and b by one factor.
+        const double gain = std::clamp((BodyLightness + 16) / (profile.body.L + 16), 0.9, 1.6);
+        auto expose = [gain](Lab &c) { c = {(c.L + 16) * gain - 16, c.a * gain, c.b * gain}; };
+        for (Column &c : columns)
+            expose(c.colour);
+        for (Column &c : bodyColumns)
+            expose(c.colour);
+        expose(profile.body);
+    }
     std::vector<double> bodySpreads;
     for (const Column &c : bodyColumns)
         bodySpreads.push_back(c.spread);

@@ -22,8 +22,10 @@ struct Profile {
 };
 
 // The body's colour is the one most of the columns share; a band is a run
-// of columns that stand out from it.
-Profile FindBands(std::span<const Column> columns);
+// of columns that stand out from it. Without a white ground to set the
+// exposure by, the body's lightness sets it (band colours are then as if
+// the body were as light as resistor bodies are painted).
+Profile FindBands(std::span<const Column> columns, bool exposeByBody);
 
 // How likely each band colour is for a band of that colour, glinting that
 // much more than the body; most likely first.

@@ -67,7 +67,11 @@ double Plausibility(const codes::PageInfo &page, std::span<const int> items,
             number = number * 10 + item.meaning.number;
             ++digits;
         }
-    if (InSeries(number, digits, SeriesFor(reading.tolerance)))
+    // Three bands may be a four-band part whose tolerance band (gold on a
+    // beige body, say) was not seen: its value is then in E24.
+    const auto series = codes::BandCount(page) == 3 ? std::span<const std::int16_t>(codes::E24)
+                                                    : SeriesFor(reading.tolerance);
+    if (InSeries(number, digits, series))
         return 1;
     if (InSeries(number, digits, codes::E24) || InSeries(number, digits, codes::E192))
         return 0.25;
@@ -102,7 +106,9 @@ double Spacing(const codes::PageInfo &page, std::span<const double> places) {
 double PagePrior(const codes::PageInfo &page, const Body &body) {
     if (page.family != codes::Family::Inductor)
         return 1;
-    return body.colour.a < -8 && Chroma(body.colour) > 12 ? 1.5 : 0.3;
+    const double hue = std::atan2(body.colour.b, body.colour.a) * 180 / 3.14159265358979;
+    const bool green = Chroma(body.colour) > 12 && hue > 100 && hue < 200;
+    return green ? 1.5 : 0.3;
 }
 
 struct Weighed {

@@ -25,6 +25,8 @@ constexpr double CloseUpWidth = 0.6;
 // An outer ring this uneven (its median distance from its own median, in
 // CIELAB units) is not a ground but the part itself, cut by the frame.
 constexpr double CloseUpNoise = 8;
+// How near the frame a body's end may lie and still be the whole body.
+constexpr double FrameMargin = 0.03;
 
 struct Vec {
     double x = 0;
@@ -166,14 +168,18 @@ Linear Ground(const Coarse &coarse) {
 }
 
 // White balance: a light, nearly neutral ground is white paper or a light
-// box and is made neutral; otherwise the picture's mean is taken halfway
+// box and is made neutral; without one the picture's mean is taken halfway
 // to grey, which corrects a strong cast and leaves the rest.
-Gains Balance(const Coarse &coarse, const Linear &ground) {
+bool IsWhite(const Linear &ground) {
     const Lab lab = ToLab(ground);
-    if (lab.L > 55 && Chroma(lab) < 25) {
-        const double grey = (ground.r + ground.g + ground.b) / 3;
-        return {grey / std::max(ground.r, 1e-4), grey / std::max(ground.g, 1e-4),
-                grey / std::max(ground.b, 1e-4)};
+    return lab.L > 55 && Chroma(lab) < 25;
+}
+
+Gains Balance(const Coarse &coarse, const Linear *white) {
+    if (white) {
+        const double grey = (white->r + white->g + white->b) / 3;
+        return {grey / std::max(white->r, 1e-4), grey / std::max(white->g, 1e-4),
+                grey / std::max(white->b, 1e-4)};
     }
     Linear mean;
     for (const Linear &c : coarse.cells) {
@@ -283,6 +289,22 @@ bool FillsFrame(std::span<const Vec> points, const Coarse &coarse) {
            (bottom - top > 0.9 * height && right - left > 0.5 * width);
 }
 
+// A body whose end lies at the frame, or wider than long, is not the whole
+// part: what was found is a piece of a close-up.
+bool CutByFrame(const Axis &axis, const Stretch &stretch, const Picture &picture) {
+    if (stretch.width >= stretch.to - stretch.from)
+        return true;
+    const double marginX = FrameMargin * picture.Width();
+    const double marginY = FrameMargin * picture.Height();
+    for (double t : {stretch.from, stretch.to}) {
+        const Vec end = axis.centre + t * axis.along;
+        if (end.x < marginX || end.y < marginY || end.x > picture.Width() - marginX ||
+            end.y > picture.Height() - marginY)
+            return true;
+    }
+    return false;
+}
+
 std::string PixelsError(const Pixels &pixels) {
     const int channels = pixels.format == PixelFormat::Rgba ? 4 : 3;
     if (pixels.width < 2 || pixels.height < 2)
@@ -309,7 +331,8 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
     const Picture picture(pixels);
     const Coarse coarse(picture);
     const Linear ground = Ground(coarse);
-    const Gains gains = Balance(coarse, ground);
+    Gains gains = Balance(coarse, IsWhite(ground) ? &ground : nullptr);
+    bool whiteGround = IsWhite(ground);
     const Lab groundLab = ToLab(gains.Apply(ground));
 
     // The part: cells that differ from the ground.
@@ -393,15 +416,6 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
                     points.push_back(coarse.Centre(x, y));
         axis = Principal(points);
         stretch = BodyStretch(points, axis, coarse.cell);
-        if (groundNoise > CloseUpNoise || FillsFrame(points, coarse)) {
-            // A close-up: the body runs along the picture's longer side.
-            const bool wide = picture.Width() >= picture.Height();
-            axis = {{picture.Width() / 2.0, picture.Height() / 2.0}, wide ? Vec{1, 0} : Vec{0, 1}};
-            const double along = wide ? picture.Width() : picture.Height();
-            const double across = wide ? picture.Height() : picture.Width();
-            stretch = {-along / 2, along / 2, CloseUpWidth * across};
-            points.clear();
-        }
         // Again on the body alone, without the leads pulling the axis.
         std::vector<Vec> body;
         for (Vec p : points) {
@@ -409,9 +423,21 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
             if (t >= stretch.from && t <= stretch.to)
                 body.push_back(p);
         }
-        if (!points.empty() && body.size() >= 12) {
+        if (body.size() >= 12) {
             axis = Principal(body);
             stretch = BodyStretch(points, axis, coarse.cell);
+        }
+        if (groundNoise > CloseUpNoise || FillsFrame(points, coarse) ||
+            CutByFrame(axis, stretch, picture)) {
+            // A close-up: the body runs along the picture's longer side.
+            const bool wide = picture.Width() >= picture.Height();
+            axis = {{picture.Width() / 2.0, picture.Height() / 2.0}, wide ? Vec{1, 0} : Vec{0, 1}};
+            const double along = wide ? picture.Width() : picture.Height();
+            const double across = wide ? picture.Height() : picture.Width();
+            stretch = {-along / 2, along / 2, CloseUpWidth * across};
+            // What the outer ring showed was the part, not a white ground.
+            whiteGround = false;
+            gains = Balance(coarse, nullptr);
         }
     }
     const double length = stretch.to - stretch.from;
@@ -433,7 +459,7 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
         const Vec at = from + ((i + 0.5) / steps) * (to - from);
         columns.push_back(Across(picture, gains, at, across, AcrossShare * stretch.width));
     }
-    const Profile profile = FindBands(columns);
+    const Profile profile = FindBands(columns, !whiteGround);
     body.colour = profile.body;
     reading.body = body;
     reading.bands = profile.bands;

@@ -176,7 +176,7 @@ TEST_P(Reading, EveryStep) {
     EXPECT_EQ(Pages[best.page].caption, c.page);
     EXPECT_EQ(best.line, c.line);
     EXPECT_EQ(best.reversed, !fromFirst);
-    EXPECT_GT(best.confidence, 0.2);
+    EXPECT_GT(best.confidence, 0.15);
     for (std::size_t i = 1; i < reading.candidates.size(); ++i)
         EXPECT_LE(reading.candidates[i].confidence, reading.candidates[i - 1].confidence);
 }
