@@ -6,11 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace tavrix::codes::test {
+
+// The English ColourNames, as the window's resource strings give them.
+inline const std::array<std::string, ColourCount> English{
+    "black", "brown", "red",    "orange", "yellow",    "green",   "blue", "viola",
+    "gray",  "white", "silver", "gold",   "no colour", "no band", "pink"};
 
 struct PageCase {
     PageDecoder decoder;

@@ -1,20 +1,15 @@
 // The way back from values to bands, and the details of a line.
 #include "codes/lookup.h"
+#include "pagecase.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <ostream>
-#include <tuple>
 
 namespace tavrix::codes::test {
 namespace {
-
-// The English ColourNames, as the window's resource strings give them.
-const std::array<std::string, ColourCount> English{
-    "black", "brown", "red",    "orange", "yellow",    "green",   "blue", "viola",
-    "gray",  "white", "silver", "gold",   "no colour", "no band", "pink"};
 
 const PageInfo &Page(std::string_view caption) {
     const PageInfo *page = FindPage(caption);
@@ -30,104 +25,83 @@ std::string ValueText(const std::string &line) {
     return line.substr(start, unitEnd - start);
 }
 
-// The order parts are marked in: a first digit that is not zero before
-// one that is, then the fewest significant digits, then list order.
-struct Marking {
-    bool leadingZero;
-    std::size_t significant;
-    std::size_t number;
-    friend bool operator<(const Marking &a, const Marking &b) {
-        return std::tie(a.leadingZero, a.significant, a.number) <
-               std::tie(b.leadingZero, b.significant, b.number);
-    }
+// A page and how many band combinations it has.
+struct PageCombinations {
+    const char *caption;
+    std::size_t combinations;
 };
-
-Marking MarkingOf(const PageInfo &page, const Selection &selection, std::size_t number) {
-    std::string digits;
-    for (std::size_t band = 0; band < selection.size(); ++band) {
-        const Meaning &meaning = ItemMeaning(page.code->bands[band], std::size_t(selection[band]));
-        if (meaning.kind == Meaning::Digit)
-            digits += char('0' + meaning.number);
-    }
-    const std::size_t first = digits.find_first_not_of('0');
-    const std::size_t significant =
-        first == std::string::npos ? 0 : digits.find_last_not_of('0') + 1 - first;
-    return {!digits.empty() && digits[0] == '0', significant, number};
+std::ostream &operator<<(std::ostream &out, const PageCombinations &p) {
+    return out << p.caption;
 }
 
-// Every combination of every page: find by the value its line shows lists
-// exactly the combinations whose lines show that value, the combination
-// itself among them, as parts are marked; find by the whole line lists
-// exactly those that show the line.
-TEST(FindEveryCombination, ListsExactlyTheSelectionsOfItsValueAndLine) {
-    std::size_t combinations = 0;
-    for (const PageInfo &page : Pages) {
-        std::vector<std::size_t> sizes;
-        std::size_t total = 1;
-        for (std::size_t band = 0; band < BandCount(page); ++band) {
-            sizes.push_back(ItemCount(page, band));
-            total *= sizes.back();
-        }
-        const auto selectionOf = [&](std::size_t number) {
-            Selection selection(sizes.size());
-            for (std::size_t band = sizes.size(); band-- > 0;) {
-                selection[band] = int(number % sizes[band]);
-                number /= sizes[band];
-            }
-            return selection;
-        };
-        const auto numberOf = [&](const Selection &selection) {
-            std::size_t number = 0;
-            for (std::size_t band = 0; band < sizes.size(); ++band)
-                number = number * sizes[band] + std::size_t(selection[band]);
-            return number;
-        };
-        const auto marked = [&](std::vector<std::size_t> numbers) {
-            std::vector<Marking> order;
-            order.reserve(numbers.size());
-            for (std::size_t number : numbers)
-                order.push_back(MarkingOf(page, selectionOf(number), number));
-            std::sort(order.begin(), order.end());
-            numbers.clear();
-            for (const Marking &m : order)
-                numbers.push_back(m.number);
-            return numbers;
-        };
-        // As parts are marked; within the same marking the tolerances
-        // people hold come first, which the find tests below check.
-        const auto found = [&](const ParsedQuery &parsed) {
-            std::vector<std::size_t> numbers;
-            const Marking none{false, 0, 0};
-            Marking last = none;
-            for (const Selection &selection : Find(page, *parsed.query)) {
-                numbers.push_back(numberOf(selection));
-                Marking now = MarkingOf(page, selection, 0);
-                EXPECT_FALSE(now < last) << page.caption << " " << numbers.back();
-                last = now;
-            }
-            return marked(numbers);
-        };
-        std::map<std::string, std::vector<std::size_t>> byValue, byLine;
-        for (std::size_t number = 0; number < total; ++number, ++combinations) {
-            const std::string line = DecodeLine(page, selectionOf(number));
-            byValue[page.family == Family::Diode ? line : ValueText(line)].push_back(number);
-            byLine[line].push_back(number);
-        }
-        for (const auto &[value, expected] : byValue) {
-            const ParsedQuery parsed = ParseQuery(page, value, "");
-            ASSERT_TRUE(parsed.query)
-                << page.caption << " " << value << ": " << int(parsed.error.kind);
-            ASSERT_EQ(found(parsed), marked(expected)) << page.caption << " " << value;
-        }
-        for (const auto &[line, expected] : byLine) {
-            const ParsedQuery parsed = ParseQuery(page, line);
-            ASSERT_TRUE(parsed.query)
-                << page.caption << " \"" << line << "\": " << int(parsed.error.kind);
-            ASSERT_EQ(found(parsed), marked(expected)) << page.caption << " \"" << line << "\"";
-        }
+class FindEveryCombination : public testing::TestWithParam<PageCombinations> {};
+
+// Every combination of the page: find by the value its line shows lists
+// exactly the combinations whose lines show that value, each once, the
+// combination itself among them; find by the whole line lists exactly those
+// that show the line. (The order of the matches is in the Finds and HeldFirst tables.)
+TEST_P(FindEveryCombination, ListsExactlyTheSelectionsOfItsValueAndLine) {
+    const PageInfo &page = Page(GetParam().caption);
+    std::vector<std::size_t> sizes;
+    std::size_t total = 1;
+    for (std::size_t band = 0; band < BandCount(page); ++band) {
+        sizes.push_back(ItemCount(page, band));
+        total *= sizes.back();
     }
-    EXPECT_EQ(combinations, 823'600u);
+    ASSERT_EQ(total, GetParam().combinations);
+    const auto selectionOf = [&](std::size_t number) {
+        Selection selection(sizes.size());
+        for (std::size_t band = sizes.size(); band-- > 0;) {
+            selection[band] = int(number % sizes[band]);
+            number /= sizes[band];
+        }
+        return selection;
+    };
+    const auto numberOf = [&](const Selection &selection) {
+        std::size_t number = 0;
+        for (std::size_t band = 0; band < sizes.size(); ++band)
+            number = number * sizes[band] + std::size_t(selection[band]);
+        return number;
+    };
+    // In list order, as the combinations are counted.
+    const auto found = [&](const ParsedQuery &parsed) {
+        std::vector<std::size_t> numbers;
+        for (const Selection &selection : Find(page, *parsed.query))
+            numbers.push_back(numberOf(selection));
+        std::sort(numbers.begin(), numbers.end());
+        return numbers;
+    };
+    std::map<std::string, std::vector<std::size_t>> byValue, byLine;
+    for (std::size_t number = 0; number < total; ++number) {
+        const std::string line = DecodeLine(page, selectionOf(number));
+        byValue[page.family == Family::Diode ? line : ValueText(line)].push_back(number);
+        byLine[line].push_back(number);
+    }
+    for (const auto &[value, expected] : byValue) {
+        const ParsedQuery parsed = ParseQuery(page, value, "");
+        ASSERT_TRUE(parsed.query) << value << ": " << int(parsed.error.kind);
+        ASSERT_EQ(found(parsed), expected) << value;
+    }
+    for (const auto &[line, expected] : byLine) {
+        const ParsedQuery parsed = ParseQuery(page, line);
+        ASSERT_TRUE(parsed.query) << "\"" << line << "\": " << int(parsed.error.kind);
+        ASSERT_EQ(found(parsed), expected) << "\"" << line << "\"";
+    }
 }
+
+// One test a page, so that they run side by side; 823 600 combinations in all.
+INSTANTIATE_TEST_SUITE_P(
+    Pages, FindEveryCombination,
+    testing::Values(PageCombinations{"R1", 1'200}, PageCombinations{"R2", 9'600},
+                    PageCombinations{"R3", 96'000}, PageCombinations{"R4", 384'000},
+                    PageCombinations{"C1", 700}, PageCombinations{"C2", 58'800},
+                    PageCombinations{"C3", 145'200}, PageCombinations{"C4", 3'500},
+                    PageCombinations{"C5", 8'000}, PageCombinations{"D1", 1'000},
+                    PageCombinations{"D2", 10'000}, PageCombinations{"D3", 100'000},
+                    PageCombinations{"L", 5'600}),
+    [](const testing::TestParamInfo<PageCombinations> &info) {
+        return std::string(info.param.caption);
+    });
 
 // --- Value spellings ---------------------------------------------------------
 
@@ -239,8 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"R2", "4k7 0.50%", {{4, 7, 4, 4}}}, FindCase{"R2", "4k7 3%", {}},
         FindCase{"R1", "4k7", {{4, 7, 4}}}, FindCase{"R1", "4k7 20%", {{4, 7, 4}}},
         FindCase{"R1", "4k7 20 %", {{4, 7, 4}}}, FindCase{"R1", "1", {{1, 0, 1}, {0, 1, 2}}},
+        // A first digit that is not zero first, then list order.
         FindCase{"R3", "1 1%", {{1, 0, 0, 0, 2}, {0, 0, 1, 2, 2}, {0, 1, 0, 1, 2}}},
-        FindCase{"R2", "4k75", {}}, FindCase{"C5", "100n 10%", {{1, 0, 4, 5}, {0, 1, 5, 5}}},
+        FindCase{"R3", "100 1%", {{1, 0, 0, 2, 2}, {0, 0, 1, 4, 2}, {0, 1, 0, 3, 2}}},
+        FindCase{"L", "1u 5%", {{1, 0, 1, 2}, {0, 1, 2, 2}}}, FindCase{"R2", "4k75", {}},
+        FindCase{"C5", "100n 10%", {{1, 0, 4, 5}, {0, 1, 5, 5}}},
         FindCase{"C5", "1u -20% +80%", {{1, 0, 5, 7}, {0, 1, 6, 7}}}, FindCase{"C5", "4p7", {}},
         FindCase{"C5", "1p 0.5pF", {{0, 1, 0, 1}}},
         FindCase{"C4",

@@ -61,12 +61,5 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(FormItems, CountAsTheirTables) {
-    EXPECT_EQ(ItemCount(C5Page.bands[0]), 10U);
-    EXPECT_EQ(ItemCount(C5Page.bands[2]), 10U);
-    EXPECT_EQ(ItemCount(C5Page.bands[3]), 8U);
-    EXPECT_EQ(ItemCount(R1Page.bands[2]), 12U);
-}
-
 } // namespace
 } // namespace tavrix::codes::test

@@ -1,9 +1,6 @@
-// The page tables: each band reads its own table, to its last row, and the
+// The page tables: each band lists its own items, to the last row, and the
 // line of the initial selections.
-#include "codes/capacitors.h"
-#include "codes/diodes.h"
-#include "codes/inductor.h"
-#include "codes/resistors.h"
+#include "codes/pages.h"
 #include "pagecase.h"
 
 #include <gtest/gtest.h>
@@ -17,19 +14,15 @@ TEST_P(Lines, Line) {
 
 namespace {
 
-// The table a band reads: where its rows are and how many.
-struct Table {
-    const void *rows;
-    std::size_t size;
-};
-template <typename Rows> Table Of(const Rows &rows) {
-    return {rows.data(), rows.size()};
-}
+// Each item of a band as the list shows it: colour (or printed character)
+// and meaning.
+using Items = std::vector<std::string>;
 
 struct PageTable {
     const char *name;
     const PageCode *page;
-    std::vector<Table> tables; // in band order
+    std::vector<Items> bands; // in band order
+    std::vector<int> initialSelection;
     std::string initialLine;
 };
 std::ostream &operator<<(std::ostream &out, const PageTable &p) {
@@ -38,19 +31,18 @@ std::ostream &operator<<(std::ostream &out, const PageTable &p) {
 
 class Pages : public testing::TestWithParam<PageTable> {};
 
-// Each band's list is the one table that says what its items mean.
-TEST_P(Pages, EachBandReadsItsTable) {
+// Each band lists the items of its own table, in order, to its last row.
+TEST_P(Pages, EachBandListsItsItems) {
     const PageTable &expected = GetParam();
-    ASSERT_EQ(expected.page->bands.size(), expected.tables.size());
-    for (std::size_t band = 0; band < expected.tables.size(); ++band) {
-        const BandList &list = expected.page->bands[band];
-        const void *rows = list.items.empty() ? static_cast<const void *>(list.formItems.data())
-                                              : static_cast<const void *>(list.items.data());
-        EXPECT_EQ(rows, expected.tables[band].rows) << "band " << band + 1;
-        EXPECT_EQ(ItemCount(list), expected.tables[band].size) << "band " << band + 1;
-        for (const BandItem &item : list.items)
-            EXPECT_LT(int(item.colour), ColourCount);
-        EXPECT_LT(std::size_t(list.initialSelection), ItemCount(list));
+    const PageInfo *page = FindPage(expected.name);
+    ASSERT_TRUE(page);
+    ASSERT_EQ(BandCount(*page), expected.bands.size());
+    for (std::size_t band = 0; band < expected.bands.size(); ++band) {
+        Items items;
+        for (std::size_t item = 0; item < ItemCount(*page, band); ++item)
+            items.push_back(ItemText(*page, band, int(item), English) + " " +
+                            MeaningText(page->code->bands[band], item));
+        EXPECT_EQ(items, expected.bands[band]) << "band " << band + 1;
     }
 }
 
@@ -62,51 +54,116 @@ TEST_P(Pages, InitialAndLastItemsDecode) {
         initial.push_back(list.initialSelection);
         last.push_back(int(ItemCount(list)) - 1);
     }
+    EXPECT_EQ(initial, expected.initialSelection);
     EXPECT_EQ(DecodeLine(*expected.page, initial), expected.initialLine);
     EXPECT_FALSE(DecodeLine(*expected.page, last).empty());
 }
 
-const Table Digits = Of(DigitItems);
-const Table Multipliers = Of(SilverGoldMultipliers);
+const Items Digits{"black 0", "brown 1", "red 2",   "orange 3", "yellow 4",
+                   "green 5", "blue 6",  "viola 7", "gray 8",   "white 9"};
+const Items Multipliers{"silver \u00d70.01",    "gold \u00d70.1",       "black \u00d71",
+                        "brown \u00d710",       "red \u00d7100",        "orange \u00d71000",
+                        "yellow \u00d710000",   "green \u00d7100000",   "blue \u00d71000000",
+                        "viola \u00d710000000", "gray \u00d7100000000", "white \u00d71000000000"};
+const Items ResistorTolerances{"silver \u00b110%", "gold \u00b15%",    "brown \u00b11%",
+                               "red \u00b12%",     "green \u00b10.5%", "blue \u00b10.25%",
+                               "viola \u00b10.1%", "gray \u00b10.05%"};
+const Items PowerMultipliers{"black \u00d71",     "brown \u00d710",     "red \u00d7100",
+                             "orange \u00d71000", "yellow \u00d710000", "gray \u00d70.01",
+                             "white \u00d70.1"};
+const Items SuffixLetters{"brown A", "red B",   "orange C", "yellow D", "green E",
+                          "blue F",  "viola G", "gray H",   "white J",  "no band "};
 
 INSTANTIATE_TEST_SUITE_P(
     All, Pages,
     testing::Values(
-        PageTable{"R1", &R1Page, {Digits, Digits, Multipliers}, "  0.10 ohm +/- 20 %"},
+        PageTable{"R1", &R1Page, {Digits, Digits, Multipliers}, {1, 0, 0}, "  0.10 ohm +/- 20 %"},
         PageTable{"R2",
                   &R2Page,
-                  {Digits, Digits, Multipliers, Of(ResistorTolerances)},
+                  {Digits, Digits, Multipliers, ResistorTolerances},
+                  {1, 0, 0, 0},
                   "  0.10 ohm +/- 10%"},
         PageTable{"R3",
                   &R3Page,
-                  {Digits, Digits, Digits, Multipliers, Of(ResistorTolerances)},
+                  {Digits, Digits, Digits, Multipliers, ResistorTolerances},
+                  {1, 0, 0, 0, 0},
                   "  1.00 ohm +/- 10%"},
         PageTable{"R4",
                   &R4Page,
-                  {Digits, Digits, Digits, Multipliers, Of(ResistorTolerances),
-                   Of(ResistorTempCoefficients)},
+                  {Digits,
+                   Digits,
+                   Digits,
+                   Multipliers,
+                   ResistorTolerances,
+                   {"brown 100 ppm", "red 50 ppm", "orange 15 ppm", "yellow 25 ppm"}},
+                  {1, 0, 0, 0, 0, 0},
                   "  1.00 ohm +/- 10% 100ppm"},
-        PageTable{"C1", &C1Page, {Of(PowerMultipliers), Digits, Digits}, " 10.00 pF"},
-        PageTable{"C2",
-                  &C2Page,
-                  {Of(C2TempCoefficients), Digits, Digits, Of(PowerMultipliers), Of(C2Tolerances)},
-                  " 10.00 pF 2% TC: 0"},
+        PageTable{"C1", &C1Page, {PowerMultipliers, Digits, Digits}, {0, 1, 0}, " 10.00 pF"},
+        PageTable{
+            "C2",
+            &C2Page,
+            {{"black 0 ppm", "brown -30 ppm", "red -75 ppm", "orange -150 ppm", "yellow -220 ppm",
+              "green -330 ppm", "blue -470 ppm", "viola -750 ppm", "gray +30 ppm", "white +120 ppm",
+              "no band +500 ppm", "silver +100 ppm"},
+             Digits,
+             Digits,
+             PowerMultipliers,
+             {"black \u00b120% (\u226410 pF: \u00b12%)", "brown \u00b11% (\u226410 pF: \u00b10.1%)",
+              "red \u00b12% (\u226410 pF: -)", "orange \u00b12.5% (\u226410 pF: -)",
+              "green \u00b15% (\u226410 pF: \u00b10.5%)", "gray - (\u226410 pF: \u00b10.25%)",
+              "white \u00b110% (\u226410 pF: \u00b11%)"}},
+            {0, 1, 0, 0, 0},
+            " 10.00 pF 2% TC: 0"},
         PageTable{"C3",
                   &C3Page,
-                  {Digits, Digits, Multipliers, Of(C3Tolerances), Of(C3Voltages)},
+                  {Digits,
+                   Digits,
+                   Multipliers,
+                   {"silver \u00b120%", "gold \u00b110%", "black \u00b11%", "brown \u00b12%",
+                    "red \u00b13%", "orange \u00b14%", "yellow \u00b15%", "green \u00b16%",
+                    "blue \u00b17%", "viola \u00b18%", "gray \u00b19%"},
+                   {"gold 2000 V", "black 100 V", "brown 200 V", "red 300 V", "orange 400 V",
+                    "yellow 500 V", "green 600 V", "blue 700 V", "viola 800 V", "gray 900 V",
+                    "white 1000 V"}},
+                  {1, 0, 0, 0, 0},
                   "  0.10 pF 20% 2000V"},
-        PageTable{
-            "C4", &C4Page, {Digits, Digits, Of(C4Multipliers), Of(C4Voltages)}, " 10.00 uF 10V"},
+        PageTable{"C4",
+                  &C4Page,
+                  {Digits,
+                   Digits,
+                   {"black \u00d71", "brown \u00d710", "red \u00d7100", "gray \u00d70.01",
+                    "white \u00d70.1"},
+                   {"black 10 V", "yellow 6.3 V", "green 16 V", "blue 20 V", "gray 25 V",
+                    "white 3 V", "pink 35 V"}},
+                  {1, 0, 0, 0},
+                  " 10.00 uF 10V"},
         PageTable{"C5",
                   &C5Page,
-                  {Of(C5Digits), Of(C5Digits), Of(C5Multipliers), Of(C5Tolerances)},
+                  {{"0 0", "1 1", "2 2", "3 3", "4 4", "5 5", "6 6", "7 7", "8 8", "9 9"},
+                   {"0 0", "1 1", "2 2", "3 3", "4 4", "5 5", "6 6", "7 7", "8 8", "9 9"},
+                   {"0 \u00d71", "1 \u00d710", "2 \u00d7100", "3 \u00d71000", "4 \u00d710000",
+                    "5 \u00d7100000", "6 \u00d71000000", "7 \u00d710000000", "8 \u00d7100000000",
+                    "9 \u00d71000000000"},
+                   {"C \u00b10.25 pF", "D \u00b10.5 pF", "F \u00b11%", "G \u00b12%", "J \u00b15%",
+                    "K \u00b110%", "M \u00b120%", "Z -20% +80%"}},
+                  {0, 0, 0, 0},
                   "  0.00 pF +/- 0.25 pF"},
-        PageTable{"D1", &D1Page, {Digits, Digits, Of(SuffixLetters)}, "1N10"},
-        PageTable{"D2", &D2Page, {Digits, Digits, Digits, Of(SuffixLetters)}, "1N100"},
-        PageTable{"D3", &D3Page, {Digits, Digits, Digits, Digits, Of(SuffixLetters)}, "1N1000"},
+        PageTable{"D1", &D1Page, {Digits, Digits, SuffixLetters}, {1, 0, 9}, "1N10"},
+        PageTable{"D2", &D2Page, {Digits, Digits, Digits, SuffixLetters}, {1, 0, 0, 9}, "1N100"},
+        PageTable{"D3",
+                  &D3Page,
+                  {Digits, Digits, Digits, Digits, SuffixLetters},
+                  {1, 0, 0, 0, 9},
+                  "1N1000"},
         PageTable{"L",
                   &LPage,
-                  {Digits, Digits, Table{SilverGoldMultipliers.data(), 7}, Of(InductorTolerances)},
+                  {Digits,
+                   Digits,
+                   {"silver \u00d70.01", "gold \u00d70.1", "black \u00d71", "brown \u00d710",
+                    "red \u00d7100", "orange \u00d71000", "yellow \u00d710000"},
+                   {"no band \u00b120%", "silver \u00b110%", "gold \u00b15%", "black \u00b120%",
+                    "brown \u00b11%", "red \u00b12%", "orange \u00b13%", "yellow \u00b14%"}},
+                  {1, 0, 0, 0},
                   "  0.10 uH +/- 20%"}),
     [](const testing::TestParamInfo<PageTable> &info) { return std::string(info.param.name); });
 

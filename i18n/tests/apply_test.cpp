@@ -99,7 +99,7 @@ TEST_F(ApplyCatalogueTest, NoStringsIsFine) {
 class FirstCatalogueTest : public ApplyCatalogueTest {
 protected:
     void SetUp() override {
-        folder = std::filesystem::path(::testing::TempDir()) / "first-catalogue";
+        folder = testing::TestTempPath("");
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "message");
         // Hungarian is there but unusable; German reads.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -104,16 +105,24 @@ private:
     bool bigEndian_;
 };
 
+// A path in the temporary folder of this test alone: named after the test
+// and this run, since ctest runs each test in a process of its own, side by
+// side with others, and other builds may share the folder.
+inline std::filesystem::path TestTempPath(const std::string &suffix) {
+    const ::testing::TestInfo &test = *::testing::UnitTest::GetInstance()->current_test_info();
+    static const std::string run = std::to_string(std::random_device()());
+    std::string name = std::string(test.test_suite_name()) + "." + test.name() + "." + run + suffix;
+    for (char &c : name)
+        if (c == '/')
+            c = '_';
+    return std::filesystem::path(::testing::TempDir()) / name;
+}
+
 // A file holding some bytes for as long as the object lives.
 class ScopedFile {
 public:
     explicit ScopedFile(const std::string &bytes) {
-        const ::testing::TestInfo &test = *::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test.test_suite_name()) + "." + test.name() + ".mo";
-        for (char &c : name)
-            if (c == '/')
-                c = '_';
-        path_ = (std::filesystem::path(::testing::TempDir()) / name).string();
+        path_ = TestTempPath(".mo").string();
         std::ofstream(path_, std::ios::binary)
             .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
