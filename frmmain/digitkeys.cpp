@@ -6,10 +6,15 @@
 namespace tavrix::frmmain {
 namespace {
 
-// The item of the band that the digit stands for; -1 when none.
+// The item of the band that the digit stands for: the colour of that
+// digit (2 red, 8 gray), in a multiplier list also its power of ten; in
+// C5's printed lists the digit itself. -1 when the list has none.
 int ItemForDigit(const codes::BandList &band, int digit) {
-    for (std::size_t item = 0; item < codes::ItemCount(band); ++item) {
-        const codes::Meaning &meaning = codes::ItemMeaning(band, item);
+    for (std::size_t item = 0; item < band.items.size(); ++item)
+        if (band.items[item].colour == codes::Colour(digit))
+            return int(item);
+    for (std::size_t item = 0; item < band.formItems.size(); ++item) {
+        const codes::Meaning &meaning = band.formItems[item].meaning;
         if ((meaning.kind == codes::Meaning::Digit || meaning.kind == codes::Meaning::Multiplier) &&
             meaning.number == digit)
             return int(item);
@@ -34,7 +39,7 @@ public:
             return false;
         const int item = ItemForDigit(band, key->key() - Qt::Key_0);
         if (item < 0)
-            return false; // a tolerance or voltage band: as the list would have it
+            return false; // no such colour: as the list would have it
         static_cast<QComboBox *>(watched)->setCurrentIndex(item);
         return true;
     }

@@ -1,6 +1,8 @@
-// The digit keys in a closed band list: in a digit band 0 to 9 pick the
-// colour of that digit (4: yellow), in a multiplier band the colour of that
-// power of ten (2: red, x100). Other keys keep the list's own type-ahead.
+// The digit keys in a closed band list, one rule for every list: 0 to 9
+// pick the colour of that digit (2 red, 8 gray, as the digit bands read
+// them), in a multiplier list with that colour's factor (8 gray: x10^8 on
+// R1, x0.01 on C1), in tolerance, coefficient and voltage lists too; C5's
+// printed digits pick that digit. Other keys keep the list's own type-ahead.
 #pragma once
 
 #include "pagewidgets.h"

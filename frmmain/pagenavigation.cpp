@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace tavrix::frmmain {
@@ -95,8 +96,11 @@ public:
         const QList<QAction *> actions = menu->actions();
         if (actions.isEmpty() || key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
             return false;
-        if (key->key() == Qt::Key_Home || key->key() == Qt::Key_End) {
-            menu->setActiveAction(key->key() == Qt::Key_Home ? actions.front() : actions.back());
+        // The window's own entries after the pages are no page.
+        const qsizetype pages = std::min<qsizetype>(actions.size(), pageControl->count());
+        if ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) && pages > 0) {
+            menu->setActiveAction(key->key() == Qt::Key_Home ? actions.front()
+                                                             : actions[pages - 1]);
             return true;
         }
         const QString letter = key->text();

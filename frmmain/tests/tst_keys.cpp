@@ -4,6 +4,7 @@
 #include "windowdriver.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTimer>
 
 namespace {
@@ -123,6 +124,24 @@ private slots:
         QVERIFY(!QApplication::activePopupWidget());
     }
 
+    // End is the last page, not "Read a printed code..." after it.
+    void endInThePageMenuIsTheLastPage() {
+        driver->turnTo(0);
+        QTimer::singleShot(0, [this] {
+            QMenu *menu = OpenMenu();
+            QVERIFY(menu);
+            QTest::keyClick(menu, Qt::Key_End);
+            QVERIFY(menu->activeAction());
+            QVERIFY(
+                menu->activeAction()->text().startsWith(driver->pageControl()->tabText(AboutPage)));
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::keyClick(driver->find("Button1"), Qt::Key_0, Qt::AltModifier);
+        QCOMPARE(driver->pageControl()->currentIndex(), AboutPage);
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     void digitKeysPickTheColourOfTheDigit_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("box");
@@ -145,16 +164,35 @@ private slots:
         // Black, brown, red, orange, yellow, gray, white.
         QTest::newRow("C1 multiplier, 3: orange")
             << 4 << "ComboBox47" << int(Qt::Key_3) << none << 3;
-        QTest::newRow("C1 multiplier, 9: none, unchanged")
-            << 4 << "ComboBox47" << int(Qt::Key_9) << none << 0;
+        QTest::newRow("C1 multiplier, 9: white, x0.1")
+            << 4 << "ComboBox47" << int(Qt::Key_9) << none << 6;
+        QTest::newRow("C1 multiplier, 8: gray, x0.01")
+            << 4 << "ComboBox47" << int(Qt::Key_8) << none << 5;
+        QTest::newRow("C2 multiplier, 8: gray, x0.01")
+            << 5 << "ComboBox9" << int(Qt::Key_8) << none << 5;
+        QTest::newRow("C4 multiplier, 9: white, x0.1")
+            << 7 << "ComboBox54" << int(Qt::Key_9) << none << 4;
         QTest::newRow("C4 multiplier, 2: red") << 7 << "ComboBox54" << int(Qt::Key_2) << none << 2;
         QTest::newRow("D3 fourth digit, 7: viola")
             << 11 << "ComboBox14" << int(Qt::Key_7) << none << 7;
         QTest::newRow("L first digit, 6: blue")
             << 12 << "ComboBox16" << int(Qt::Key_6) << none << 6;
         QTest::newRow("C5 power of ten, 4") << 8 << "ComboBox23" << int(Qt::Key_4) << none << 4;
-        QTest::newRow("R2 tolerance, 5: unchanged")
-            << 1 << "ComboBox21" << int(Qt::Key_5) << none << 0;
+        // Silver, gold, brown, red, green...: 5 is green, 0.5 %.
+        QTest::newRow("R2 tolerance, 5: green") << 1 << "ComboBox21" << int(Qt::Key_5) << none << 4;
+        QTest::newRow("R2 tolerance, 0: none, unchanged")
+            << 1 << "ComboBox21" << int(Qt::Key_0) << none << 0;
+        // Black, brown, ... white, "no band", silver.
+        QTest::newRow("C2 coefficient, 7: viola")
+            << 5 << "ComboBox6" << int(Qt::Key_7) << none << 7;
+        // Gold, black, brown...: 1 is brown, 200 V.
+        QTest::newRow("C3 voltage, 1: brown") << 6 << "ComboBox44" << int(Qt::Key_1) << none << 2;
+        // Black, yellow, green, blue, gray, white, pink.
+        QTest::newRow("C4 voltage, 8: gray") << 7 << "ComboBox55" << int(Qt::Key_8) << none << 4;
+        QTest::newRow("C4 voltage, 2: none, unchanged")
+            << 7 << "ComboBox55" << int(Qt::Key_2) << none << 0;
+        QTest::newRow("C5 letter, 5: unchanged")
+            << 8 << "ComboBox20" << int(Qt::Key_5) << none << 0;
     }
 
     void digitKeysPickTheColourOfTheDigit() {
@@ -169,6 +207,41 @@ private slots:
         QTest::keyClick(list, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(list->currentIndex(), item);
         QCOMPARE(QApplication::focusWidget(), list);
+    }
+
+    // Every list of every page by one rule: a digit picks the colour of
+    // that digit, or on C5 that digit; a list without it stays as it was.
+    void digitKeysOnEveryList() {
+        if (QLocale().language() != QLocale::English && QLocale().language() != QLocale::C)
+            QSKIP("the colour names are English");
+        const QStringList digitColours{"black", "brown", "red",   "orange", "yellow",
+                                       "green", "blue",  "viola", "gray",   "white"};
+        int lists = 0;
+        for (int page = 0; page < AboutPage; ++page) {
+            driver->turnTo(page);
+            const auto boxes = driver->pageControl()->widget(page)->findChildren<QComboBox *>();
+            for (QComboBox *list : boxes) {
+                if (!list->objectName().startsWith("ComboBox"))
+                    continue;
+                ++lists;
+                for (int digit = 0; digit <= 9; ++digit) {
+                    list->setCurrentIndex(list->count() - 1);
+                    list->setFocus(Qt::TabFocusReason);
+                    const QString before = list->currentText();
+                    QTest::keyClick(list, Qt::Key(Qt::Key_0 + digit));
+                    const QString wanted =
+                        list->findText(digitColours[digit]) >= 0      ? digitColours[digit]
+                        : list->findText(QString::number(digit)) >= 0 ? QString::number(digit)
+                                                                      : before;
+                    QVERIFY2(list->currentText() == wanted,
+                             qPrintable(QStringLiteral("%1 key %2: %3, not %4")
+                                            .arg(list->objectName())
+                                            .arg(digit)
+                                            .arg(list->currentText(), wanted)));
+                }
+            }
+        }
+        QCOMPARE(lists, 55); // every band list of the thirteen pages
     }
 
     void digitKeysPickByNameInEnglish() {
