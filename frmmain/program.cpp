@@ -2,6 +2,7 @@
 
 #include "frmmain.h"
 #include "tform1.h"
+#include "zoom.h"
 
 #include <QApplication>
 
@@ -12,15 +13,15 @@ int RunProgram(int argc, char *argv[], const BeforeShow &beforeShow) {
     int status = 0;
     {
         QApplication application(argc, argv);
-        TForm1 form;
+        Zoom zoom;
         QApplication::setApplicationName(QStringLiteral("Tavrix"));
         // Lets the desktop match the window to its menu entry and icon.
         QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tavrix"));
-        const std::optional<int> ended = beforeShow ? beforeShow(form) : std::nullopt;
+        const std::optional<int> ended = beforeShow ? beforeShow(zoom.Window()) : std::nullopt;
         if (ended) {
             status = *ended;
         } else {
-            form.show();
+            zoom.Window().show();
             status = QApplication::exec();
         }
         FinalizeModule();

@@ -36,6 +36,7 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -185,12 +186,16 @@ TForm1::TForm1(QWidget *parent)
     new DesktopPalette(this, std::move(pictureBoxes), {ui->Label32, ui->Label33});
 
     pages = FindPageWidgets(ui->PageControl1);
-    for (const PageWidgets &page : pages)
+    for (const PageWidgets &page : pages) {
         if (page.resultLabel) {
             // Selectable and copyable, without becoming a stop in the Tab order.
             page.resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
             page.resultLabel->setFocusPolicy(Qt::ClickFocus);
         }
+        if (scale != 1) // the colour samples grow with the text beside them
+            for (QComboBox *box : page.boxes)
+                box->setIconSize((QSizeF(box->iconSize()) * scale).toSize());
+    }
 
     Form1Create();
     InstallPageNavigation(ui->PageControl1, pages);
@@ -274,6 +279,30 @@ void TForm1::Decode() {
     ShowFitted(page.resultLabel, QString::fromStdString(run.ResultText), font());
     access::ResultChanged(page.resultLabel, oldLine);
     emit decoded(index);
+}
+
+void TForm1::ShowAsIn(const TForm1 &other) {
+    for (std::size_t index = 0; index < pages.size() && index < other.pages.size(); ++index)
+        for (std::size_t band = 0;
+             band < pages[index].boxes.size() && band < other.pages[index].boxes.size(); ++band)
+            pages[index].boxes[band]->setCurrentIndex(
+                other.pages[index].boxes[band]->currentIndex());
+    // A turn to a page decodes it.
+    ui->PageControl1->setCurrentIndex(other.ui->PageControl1->currentIndex());
+    // Centred where the other was, on the screen.
+    const QRect screen = other.screen()->availableGeometry();
+    QRect place(QPoint(), size());
+    place.moveCenter(other.geometry().center());
+    place.moveLeft(std::clamp(place.left(), screen.left(),
+                              std::max(screen.left(), screen.right() - place.width())));
+    place.moveTop(std::clamp(place.top(), screen.top(),
+                             std::max(screen.top(), screen.bottom() - place.height())));
+    setGeometry(place);
+    if (const QWidget *focused = other.focusWidget(); focused && !focused->objectName().isEmpty())
+        if (auto *same = findChild<QWidget *>(focused->objectName())) {
+            shownBefore = true; // not to OK, then
+            same->setFocus(Qt::OtherFocusReason);
+        }
 }
 
 void TForm1::Button1Click() {

@@ -25,6 +25,10 @@ public:
     // Decodes the page in front into its result label; nothing on About.
     void Decode();
 
+    // Shows what the other window shows, where it shows it: its page, every
+    // band's choice, the line of the page in front, the focus.
+    void ShowAsIn(const TForm1 &other);
+
 signals:
     // A page's decoder has run and set its result label.
     void decoded(int pageIndex);

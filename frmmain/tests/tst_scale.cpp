@@ -36,6 +36,7 @@ qint64 Detail(const QImage &image) {
 struct Fit {
     QSize window;
     QList<QSize> pages;
+    QList<QSize> drawings;
     QStringList cuts;
 };
 
@@ -61,6 +62,8 @@ Fit FitAt(const QString &points, const QString &locale) {
             fit.window = size(line.mid(7));
         else if (line.startsWith("page="))
             fit.pages.append(size(line.mid(5)));
+        else if (line.startsWith("drawing="))
+            fit.drawings.append(size(line.mid(8)));
         else if (line.startsWith("cut="))
             fit.cuts.append(line.mid(4));
     }
@@ -107,10 +110,13 @@ private slots:
         const Fit fit = FitAt(points, locale);
         QVERIFY2(fit.cuts.isEmpty(), qPrintable(fit.cuts.join("; ")));
         QCOMPARE(fit.pages.size(), 14);
+        QCOMPARE(fit.drawings.size(), 13);
         if (points == "0") { // exactly as laid out
             QCOMPARE(fit.window, QSize(222, 395));
             for (const QSize &page : fit.pages)
                 QCOMPARE(page, QSize(196, 314));
+            for (const QSize &drawing : fit.drawings)
+                QCOMPARE(drawing, QSize(160, 40));
             return;
         }
         const double wider = fit.window.width() / 222.0;
@@ -119,6 +125,13 @@ private slots:
         for (const QSize &page : fit.pages) {
             QVERIFY(qAbs(page.width() / 196.0 - wider) < 0.02);
             QVERIFY(qAbs(page.height() / 314.0 - wider) < 0.02);
+        }
+        // The drawings grow with the window, not stay at 160 x 40.
+        for (const QSize &drawing : fit.drawings) {
+            QVERIFY2(
+                qAbs(drawing.width() / 160.0 - wider) < 0.03,
+                qPrintable(QStringLiteral("%1 x %2").arg(drawing.width()).arg(drawing.height())));
+            QVERIFY(qAbs(drawing.height() / 40.0 - wider) < 0.05);
         }
     }
 

@@ -1,6 +1,7 @@
 // Opens the window at a desktop font of the given point size (0: the
 // platform's own) and prints its size, each page's size, and every label
-// or button text that does not fit its box, one "cut=" line each.
+// or button text that does not fit its box, one "cut=" line each, and the
+// size of each page's drawing.
 #include "frmmain/frmmain.h"
 #include "frmmain/tform1.h"
 
@@ -81,6 +82,14 @@ int main(int argc, char *argv[]) {
             std::printf("page=%dx%d\n", pages->currentWidget()->width(),
                         pages->currentWidget()->height());
             PrintCuts(form, pages->tabText(index));
+            // The page's drawing, at its logical size.
+            for (const auto *picture : pages->currentWidget()->findChildren<QLabel *>())
+                if (const QPixmap pixmap = picture->pixmap();
+                    !pixmap.isNull() &&
+                    picture->objectName().startsWith(QLatin1StringView("Image")) &&
+                    picture->objectName() != QLatin1StringView("Image1"))
+                    std::printf("drawing=%dx%d\n", int(pixmap.width() / pixmap.devicePixelRatio()),
+                                int(pixmap.height() / pixmap.devicePixelRatio()));
         }
         tavrix::frmmain::FinalizeModule();
     }
