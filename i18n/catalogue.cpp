@@ -19,6 +19,8 @@ namespace tavrix::i18n {
 namespace {
 
 constexpr std::uint32_t kMagic = 0x950412de;
+// The same magic number written in the other byte order.
+constexpr std::uint32_t kSwappedMagic = 0xde120495;
 constexpr std::uint64_t kHeaderSize = 28;
 constexpr std::uint64_t kEntrySize = 8; // length and offset
 constexpr std::uint64_t kHashEntrySize = 4;
@@ -33,7 +35,8 @@ enum Field : std::uint64_t {
     HashTableField = 24,
 };
 
-// The hash is searched by double hashing, so it needs at least 3 slots.
+// The hash is searched by double hashing, so it needs at least 3 slots;
+// a catalogue with fewer has none, and its sorted msgids are searched.
 constexpr std::uint32_t kMinHashSize = 3;
 
 constexpr bool UsableSize(std::uint64_t size) {
@@ -118,10 +121,13 @@ bool Catalogue::Load(const std::string &path) {
 bool Catalogue::Parse(std::string image) {
     image_ = std::move(image);
     const std::uint64_t size = image_.size();
-    if (!UsableSize(size) || Word(MagicField) != kMagic) {
+    bigEndian_ = false;
+    const std::uint32_t magic = UsableSize(size) ? Word(MagicField) : 0;
+    if (magic != kMagic && magic != kSwappedMagic) {
         *this = {};
         return false;
     }
+    bigEndian_ = magic == kSwappedMagic;
     count_ = Word(CountField);
     msgids_ = Word(MsgidsField);
     translations_ = Word(TranslationsField);
@@ -130,9 +136,11 @@ bool Catalogue::Parse(std::string image) {
 
     // 64-bit sums of 32-bit fields cannot overflow.
     const std::uint64_t tableBytes = kEntrySize * count_;
+    if (hashSize_ < kMinHashSize)
+        hashSize_ = 0;
     const bool fits = msgids_ + tableBytes <= size && translations_ + tableBytes <= size &&
-                      hashTable_ + kHashEntrySize * hashSize_ <= size;
-    if (!fits || hashSize_ < kMinHashSize) {
+                      (hashSize_ == 0 || hashTable_ + kHashEntrySize * hashSize_ <= size);
+    if (!fits) {
         *this = {};
         return false;
     }
@@ -163,8 +171,10 @@ std::string Catalogue::Translation(std::string_view msgid) const {
 }
 
 std::string_view Catalogue::Find(std::string_view msgid) const {
-    if (hashSize_ < kMinHashSize)
+    if (count_ == 0)
         return {};
+    if (hashSize_ == 0)
+        return Search(msgid);
     const std::uint32_t hash = MoHash(msgid);
     const std::uint64_t step = 1 + hash % (hashSize_ - 2);
     std::uint64_t slot = hash % hashSize_;
@@ -176,13 +186,37 @@ std::string_view Catalogue::Find(std::string_view msgid) const {
         if (entry == 0)
             return {};
         const std::uint32_t number = entry - 1;
-        if (number < count_ && Entry(msgids_, number) == msgid) {
-            const std::string_view translation = Entry(translations_, number).value_or("");
-            return translation.substr(0, translation.find('\0'));
-        }
+        if (number < count_ && Entry(msgids_, number) == msgid)
+            return TranslationOf(number);
         slot = (slot + step) % hashSize_;
     }
     return {};
+}
+
+// Without a hash table the msgids are in byte order: halve the range until
+// msgid is found, or an entry outside the image ends the search.
+std::string_view Catalogue::Search(std::string_view msgid) const {
+    std::uint32_t low = 0;
+    std::uint32_t high = count_;
+    while (low < high) {
+        const std::uint32_t middle = low + (high - low) / 2;
+        const std::optional<std::string_view> entry = Entry(msgids_, middle);
+        if (!entry)
+            return {};
+        const int order = entry->compare(msgid);
+        if (order == 0)
+            return TranslationOf(middle);
+        if (order < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return {};
+}
+
+std::string_view Catalogue::TranslationOf(std::uint32_t number) const {
+    const std::string_view translation = Entry(translations_, number).value_or("");
+    return translation.substr(0, translation.find('\0'));
 }
 
 std::optional<std::string_view> Catalogue::Entry(std::uint64_t table, std::uint32_t index) const {
@@ -194,11 +228,13 @@ std::optional<std::string_view> Catalogue::Entry(std::uint64_t table, std::uint3
     return std::string_view(image_).substr(offset, length);
 }
 
-// Little-endian whatever the host; callers have checked the extent.
+// In the catalogue's byte order whatever the host's; callers have checked
+// the extent.
 std::uint32_t Catalogue::Word(std::uint64_t offset) const {
     std::uint32_t word = 0;
-    for (int i = 3; i >= 0; --i)
-        word = (word << 8) | static_cast<unsigned char>(image_[offset + i]);
+    for (int i = 0; i < 4; ++i)
+        word = (word << 8) |
+               static_cast<unsigned char>(image_[offset + std::uint64_t(bigEndian_ ? i : 3 - i)]);
     return word;
 }
 

@@ -1,7 +1,7 @@
-// A GNU gettext MO catalogue held in memory and searched through its hash
-// table. A damaged catalogue is never read outside its bytes: damage to the
-// header or to the extents of its tables rejects it whole, a single string
-// entry that lies outside it only drops that entry.
+// A GNU gettext MO catalogue of either byte order, held in memory and
+// searched through its hash table, or its sorted msgids when it has none. A damaged catalogue is
+// never read outside its bytes: damage to the header or to the extents of its tables rejects it
+// whole, a single string entry that lies outside it only drops that entry.
 #pragma once
 
 #include "charset.h"
@@ -29,7 +29,7 @@ public:
     // Reads the whole file at path, opened once without blocking and checked
     // as opened to be a regular file of at most kMaxCatalogueBytes; false,
     // leaving the catalogue empty, when it cannot be read or is not a usable
-    // little-endian MO file in a charset that Translation converts.
+    // MO file in a charset that Translation converts.
     bool Load(const std::string &path);
 
     // The same for an MO image already in memory.
@@ -45,6 +45,8 @@ public:
 
 private:
     std::string_view Find(std::string_view msgid) const;
+    std::string_view Search(std::string_view msgid) const;
+    std::string_view TranslationOf(std::uint32_t number) const;
     // The string a (length, offset) table entry names, if it lies inside.
     std::optional<std::string_view> Entry(std::uint64_t table, std::uint32_t index) const;
     std::uint32_t Word(std::uint64_t offset) const;
@@ -54,7 +56,8 @@ private:
     std::uint32_t msgids_ = 0;
     std::uint32_t translations_ = 0;
     std::uint32_t hashSize_ = 0;
-    std::uint32_t hashTable_ = 0;
+    std::uint32_t hashTable_ = 0; // hashSize_ 0: no hash table
+    bool bigEndian_ = false;
     Charset charset_ = Charset::Utf8;
 };
 

@@ -135,7 +135,16 @@ std::optional<Charset> HeaderCharset(std::string_view header) {
         if (at == std::string_view::npos)
             return Charset::Utf8;
         std::string_view name = line.substr(at + kCharset.size());
-        name = name.substr(0, name.find_first_of(" \t\r;"));
+        // A parameter's value may be a quoted string: charset="UTF-8".
+        if (!name.empty() && name.front() == '"') {
+            name.remove_prefix(1);
+            const std::size_t quote = name.find('"');
+            if (quote == std::string_view::npos)
+                return std::nullopt;
+            name = name.substr(0, quote);
+        } else {
+            name = name.substr(0, name.find_first_of(" \t\r;"));
+        }
         for (const auto &[known, charset] : kCharsetNames)
             if (SameName(name, known))
                 return charset;

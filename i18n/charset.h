@@ -18,8 +18,8 @@ enum class Charset {
 };
 
 // The charset named by the Content-Type line of a catalogue's header
-// ("charset=ISO-8859-2", any case); UTF-8 when the header names none;
-// nothing when it names one that is not converted here.
+// ("charset=ISO-8859-2", any case, also quoted: charset="ISO-8859-2"); UTF-8 when the header names
+// none; nothing when it names one that is not converted here.
 std::optional<Charset> HeaderCharset(std::string_view header);
 
 // text in charset as UTF-8; nothing when a byte stands for no character

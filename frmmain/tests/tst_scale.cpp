@@ -1,6 +1,7 @@
 // The window rendered at screen scales 1, 1.5 and 2: the same layout, and
 // drawn for the scale rather than enlarged from scale 1. At a larger desktop
 // font, in each language, it grows in proportion and cuts no text.
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -8,18 +9,24 @@
 
 namespace {
 
-// Renders every page at the scale into the folder; returns the page's image.
-QImage Render(const QTemporaryDir &folder, const QString &scale, const QString &page) {
+// Renders every page at the scale, in the locale, into the folder's output.
+void RenderAll(const QString &output, const QString &scale, const QString &locale) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    const QString output = folder.filePath(scale);
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("LANGUAGE"), QString());
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TAVRIX_SCREENSHOTS), {output});
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         qFatal("rendering failed: %s", process.readAllStandardError().constData());
+}
+
+// Renders every page at the scale into the folder; returns the page's image.
+QImage Render(const QTemporaryDir &folder, const QString &scale, const QString &page) {
+    const QString output = folder.filePath(scale);
+    RenderAll(output, scale, QStringLiteral("C.UTF-8"));
     return QImage(output + QStringLiteral("/page-%1.png").arg(page))
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -76,6 +83,26 @@ class TestScale : public QObject {
     Q_OBJECT
 
 private slots:
+    // Named by the pages' codes, not by their translated tabs.
+    void fileNamesAreThePagesCodesInEveryLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << "C.UTF-8";
+        QTest::newRow("hu") << "hu_HU.UTF-8";
+        QTest::newRow("de") << "de_DE.UTF-8";
+    }
+
+    void fileNamesAreThePagesCodesInEveryLanguage() {
+        QFETCH(QString, locale);
+        const QTemporaryDir folder;
+        RenderAll(folder.path(), QStringLiteral("1"), locale);
+        QStringList files = QDir(folder.path()).entryList(QDir::Files);
+        files.sort();
+        QCOMPARE(files, QStringList({"page-About.png", "page-C1.png", "page-C2.png", "page-C3.png",
+                                     "page-C4.png", "page-C5.png", "page-D1.png", "page-D2.png",
+                                     "page-D3.png", "page-L.png", "page-R1.png", "page-R2.png",
+                                     "page-R3.png", "page-R4.png"}));
+    }
+
     void keepsItsLayout_data() {
         QTest::addColumn<QString>("scale");
         QTest::addColumn<QSize>("size");

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <span>
 #include <string>
 #include <vector>
@@ -80,9 +81,9 @@ TEST_F(ApplyCatalogueTest, TranslationThatDoesNotConvertOrIsTooLongKeepsTheText)
 }
 
 TEST_F(ApplyCatalogueTest, UnusableCatalogueChangesNothing) {
+    const ScopedFile damaged(MoImage({MoEntry{"red", "piros"}}).bytes.substr(0, 27));
     for (const std::string &path :
-         {std::string(TAVRIX_SAMPLE_BIG_ENDIAN_MO), std::string(TAVRIX_SAMPLE_NO_HASH_MO),
-          ::testing::TempDir() + "no-such-catalogue.mo", std::string()}) {
+         {damaged.path(), ::testing::TempDir() + "no-such-catalogue.mo", std::string()}) {
         ApplyCatalogue(path, strings);
         EXPECT_EQ(Currents(), untouched) << path;
     }
@@ -103,7 +104,7 @@ protected:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "message");
         // Hungarian is there but unusable; German reads.
-        std::filesystem::copy_file(TAVRIX_SAMPLE_BIG_ENDIAN_MO, folder / "message/dor_hu.mo");
+        std::ofstream(folder / "message/dor_hu.mo", std::ios::binary) << "not a catalogue";
         std::filesystem::copy_file(TAVRIX_SAMPLE_MO, folder / "message/dor_de.mo");
     }
     void TearDown() override { std::filesystem::remove_all(folder); }

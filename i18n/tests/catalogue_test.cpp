@@ -56,10 +56,44 @@ INSTANTIATE_TEST_SUITE_P(
                       SampleCase{"HeaderIsNoTranslation", "", ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(CatalogueLoadTest, RejectsWhatIsNoLittleEndianSearchableCatalogue) {
+// msgfmt's other byte order and its catalogues without a hash table read
+// as the native one does.
+TEST(CatalogueLoadTest, ReadsEitherByteOrderWithOrWithoutHashTable) {
+    for (const char *path :
+         {TAVRIX_SAMPLE_MO, TAVRIX_SAMPLE_BIG_ENDIAN_MO, TAVRIX_SAMPLE_NO_HASH_MO}) {
+        Catalogue catalogue;
+        ASSERT_TRUE(catalogue.Load(path)) << path;
+        EXPECT_EQ(catalogue.Lookup("red"), "piros") << path;
+        EXPECT_EQ(catalogue.Lookup("Close"), "Bez\xc3\xa1r\xc3\xa1s") << path;
+        EXPECT_EQ(catalogue.Lookup("wei\xc3\x9f"), "feh\xc3\xa9r") << path;
+        EXPECT_EQ(catalogue.Lookup("colour\x04gold"), "arany") << path;
+        EXPECT_EQ(catalogue.Lookup("gold"), "") << path;
+        EXPECT_EQ(catalogue.Lookup("re"), "") << path;
+        EXPECT_EQ(catalogue.Lookup("red "), "") << path;
+        EXPECT_EQ(catalogue.Lookup("blue"), "") << path;
+        EXPECT_EQ(catalogue.Lookup("zzz"), "") << path;
+        EXPECT_EQ(catalogue.Lookup(""), "") << path;
+    }
+}
+
+// Written out byte by byte: big-endian, one text, no hash table. The
+// header (magic, revision, count, msgid table, translation table, hash
+// size, hash table), the two tables' entries (length, offset), then "red"
+// and "piros".
+TEST(CatalogueLoadTest, ReadsAHandMadeBigEndianCatalogueWithoutHashTable) {
+    const unsigned char bytes[] = {
+        0x95, 0x04, 0x12, 0xde, 0, 0, 0, 0,    0,   0,    0,   1, 0,   0,   0,   0x1c, 0,   0,
+        0,    0x24, 0,    0,    0, 0, 0, 0,    0,   0x2c, 0,   0, 0,   3,   0,   0,    0,   0x2c,
+        0,    0,    0,    5,    0, 0, 0, 0x30, 'r', 'e',  'd', 0, 'p', 'i', 'r', 'o',  's', 0};
     Catalogue catalogue;
-    EXPECT_FALSE(catalogue.Load(TAVRIX_SAMPLE_BIG_ENDIAN_MO));
-    EXPECT_FALSE(catalogue.Load(TAVRIX_SAMPLE_NO_HASH_MO));
+    ASSERT_TRUE(catalogue.Parse(std::string(reinterpret_cast<const char *>(bytes), sizeof bytes)));
+    EXPECT_EQ(catalogue.Lookup("red"), "piros");
+    EXPECT_EQ(catalogue.Translation("red"), "piros");
+    EXPECT_EQ(catalogue.Lookup("blue"), "");
+}
+
+TEST(CatalogueLoadTest, RejectsWhatIsNoCatalogue) {
+    Catalogue catalogue;
     EXPECT_FALSE(catalogue.Load(::testing::TempDir() + "no-such-catalogue.mo"));
     EXPECT_FALSE(catalogue.Load(::testing::TempDir()));
     EXPECT_FALSE(catalogue.Load(""));
@@ -70,7 +104,7 @@ TEST(CatalogueLoadTest, RejectsWhatIsNoLittleEndianSearchableCatalogue) {
 TEST(CatalogueLoadTest, FailedLoadForgetsThePreviousCatalogue) {
     Catalogue catalogue;
     ASSERT_TRUE(catalogue.Load(TAVRIX_SAMPLE_MO));
-    EXPECT_FALSE(catalogue.Load(TAVRIX_SAMPLE_BIG_ENDIAN_MO));
+    EXPECT_FALSE(catalogue.Load(ScopedFile("not a catalogue").path()));
     EXPECT_EQ(catalogue.Lookup("red"), "");
 }
 
@@ -243,9 +277,33 @@ const DamageCase kDamageCases[] = {
     {"HashTablePastEnd", PutAt(MoImage::kHashTableField, 0xfffffff0), false, "", ""},
     {"HugeHashSize", PutAt(MoImage::kHashSizeField, 0xffffffff), false, "", ""},
     {"HashSizeWrapping32Bits", PutAt(MoImage::kHashSizeField, 0x40000000), false, "", ""},
-    {"HashSize0", PutAt(MoImage::kHashSizeField, 0), false, "", ""},
-    {"HashSize1", PutAt(MoImage::kHashSizeField, 1), false, "", ""},
-    {"HashSize2", PutAt(MoImage::kHashSizeField, 2), false, "", ""},
+    // Fewer than three slots: no hash table, the sorted msgids are searched.
+    {"HashSize0", PutAt(MoImage::kHashSizeField, 0), true, kRed, kClose},
+    {"HashSize1", PutAt(MoImage::kHashSizeField, 1), true, kRed, kClose},
+    {"HashSize2", PutAt(MoImage::kHashSizeField, 2), true, kRed, kClose},
+    {"NoHashTableAndItsOffsetPastEnd",
+     [](MoImage &image) {
+         image.Put(MoImage::kHashSizeField, 0);
+         image.Put(MoImage::kHashTableField, 0xfffffff0);
+     },
+     true, kRed, kClose},
+    {"NoHashTableAndMsgidPastEnd",
+     [](MoImage &image) {
+         image.Put(MoImage::kHashSizeField, 0);
+         PutMsgid(3, 0xfffffff0)(image);
+     },
+     true, "", kClose},
+    {"NoHashTableAndMsgidsOutOfOrder",
+     [](MoImage &image) {
+         // "Bands" and "red" swapped: "red" is now looked for below "Close".
+         image.Put(MoImage::kHashSizeField, 0);
+         const std::uint32_t length = image.Get(image.MsgidEntry(0));
+         const std::uint32_t offset = image.Get(image.MsgidEntry(0) + 4);
+         image.Put(image.MsgidEntry(0), image.Get(image.MsgidEntry(2)));
+         image.Put(image.MsgidEntry(0) + 4, image.Get(image.MsgidEntry(2) + 4));
+         PutMsgid(length, offset)(image);
+     },
+     true, "", kClose},
     // One string entry out of range: only that text stays English.
     {"MsgidPastEnd", PutMsgid(3, 0xfffffff0), true, "", kClose},
     {"MsgidLengthPastEnd", PutMsgid(0xffffffff, 0), true, "", kClose},
@@ -329,11 +387,18 @@ TEST(BuiltCatalogueTest, EmptyTranslationFindsNothing) {
     EXPECT_EQ(catalogue.Lookup("red"), "piros");
 }
 
-TEST(BuiltCatalogueTest, BigEndianImageIsRejected) {
+TEST(BuiltCatalogueTest, BigEndianImageIsRead) {
     Catalogue catalogue;
-    EXPECT_TRUE(catalogue.Parse(MoImage({MoEntry{"red", "piros"}}, 7, false).bytes));
-    EXPECT_FALSE(catalogue.Parse(MoImage({MoEntry{"red", "piros"}}, 7, true).bytes));
-    EXPECT_EQ(catalogue.Lookup("red"), "");
+    for (const std::uint32_t hashSize : {7u, 0u}) {
+        ASSERT_TRUE(catalogue.Parse(
+            MoImage({{"Close", "Bez\xc3\xa1r\xc3\xa1s"}, {"red", "piros"}}, hashSize, true).bytes));
+        EXPECT_EQ(catalogue.Lookup("red"), "piros") << hashSize;
+        EXPECT_EQ(catalogue.Lookup("Close"), "Bez\xc3\xa1r\xc3\xa1s") << hashSize;
+        EXPECT_EQ(catalogue.Lookup("blue"), "") << hashSize;
+    }
+    // A little-endian one read after it is not taken as big-endian.
+    ASSERT_TRUE(catalogue.Parse(MoImage({MoEntry{"red", "piros"}}).bytes));
+    EXPECT_EQ(catalogue.Lookup("red"), "piros");
 }
 
 // --- Charset and length of the translations ---------------------------------

@@ -1,11 +1,14 @@
 // Renders every page of the real window to PNG, headless:
 //   QT_QPA_PLATFORM=offscreen tavrix-screenshots OUTPUT_FOLDER [PAGE:ITEM,...]...
-// One file per page, named after its tab (page-R1.png ... page-About.png).
+// One file per page, named after its code in every language (page-R1.png
+// ... page-L.png, page-About.png), never after translated text.
 // Each PAGE:ITEM,... chooses those items in the page's boxes first, as a
 // user would, for example R2:yellow,viola,red,gold.
 #include "frmmain/findcontrol.h"
 #include "frmmain/program.h"
 #include "frmmain/tform1.h"
+
+#include "codes/pages.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,13 +20,22 @@
 
 namespace {
 
+// R1 to L, then About: the same whatever the language of the tabs.
+QString PageCode(int index) {
+    if (index >= 0 && std::size_t(index) < tavrix::codes::Pages.size()) {
+        const std::string_view caption = tavrix::codes::Pages[std::size_t(index)].caption;
+        return QString::fromLatin1(caption.data(), qsizetype(caption.size()));
+    }
+    return QStringLiteral("About");
+}
+
 // The page's boxes in tab order, each set to its item; false if the page
 // or an item is not there.
 bool Choose(QTabWidget *pages, const QString &choice) {
     const QString caption = choice.section(QLatin1Char(':'), 0, 0);
     const QStringList items = choice.section(QLatin1Char(':'), 1).split(QLatin1Char(','));
     for (int index = 0; index < pages->count(); ++index) {
-        if (pages->tabText(index).compare(caption, Qt::CaseInsensitive) != 0)
+        if (PageCode(index).compare(caption, Qt::CaseInsensitive) != 0)
             continue;
         QList<QComboBox *> boxes = pages->widget(index)->findChildren<QComboBox *>();
         std::sort(boxes.begin(), boxes.end(),
@@ -51,7 +63,7 @@ int SavePages(tavrix::frmmain::TForm1 &form, const QDir &folder, const QStringLi
         pages->setCurrentIndex(index);
         QApplication::processEvents();
         const QString file =
-            folder.filePath(QStringLiteral("page-%1.png").arg(pages->tabText(index)));
+            folder.filePath(QStringLiteral("page-") + PageCode(index) + QStringLiteral(".png"));
         if (!form.grab().save(file, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 1;
