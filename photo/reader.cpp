@@ -318,6 +318,52 @@ std::string PixelsError(const Pixels &pixels) {
     return {};
 }
 
+// The reading along an axis: columns across the body, one a step along it.
+PhotoReading Along(const Picture &picture, const Gains &gains, bool whiteGround, const Axis &axis,
+                   const Stretch &stretch) {
+    PhotoReading reading;
+    const double length = stretch.to - stretch.from;
+    if (length < 4 || stretch.width < 2)
+        return reading;
+
+    Body body;
+    const Vec from = axis.centre + stretch.from * axis.along;
+    const Vec to = axis.centre + stretch.to * axis.along;
+    body.from = {from.x, from.y};
+    body.to = {to.x, to.y};
+    body.width = stretch.width;
+
+    const int steps = std::clamp(int(length), 8, MostSteps);
+    const Vec across{-axis.along.y, axis.along.x};
+    std::vector<Column> columns;
+    for (int i = 0; i < steps; ++i) {
+        const Vec at = from + ((i + 0.5) / steps) * (to - from);
+        columns.push_back(Across(picture, gains, at, across, AcrossShare * stretch.width));
+    }
+    const Profile profile = FindBands(columns, !whiteGround);
+    body.colour = profile.body;
+    reading.body = body;
+    reading.bands = profile.bands;
+    for (Band &band : reading.bands) {
+        const Vec at = from + band.place * (to - from);
+        band.at = {at.x, at.y};
+        band.width *= length / steps;
+    }
+    reading.candidates = Rank(reading.bands, body);
+    return reading;
+}
+
+// A close-up: the body runs along the picture's longer side, and what the
+// outer ring showed was the part, not a white ground.
+PhotoReading CloseUp(const Picture &picture, const Coarse &coarse) {
+    const bool wide = picture.Width() >= picture.Height();
+    const Axis axis{{picture.Width() / 2.0, picture.Height() / 2.0}, wide ? Vec{1, 0} : Vec{0, 1}};
+    const double along = wide ? picture.Width() : picture.Height();
+    const double across = wide ? picture.Height() : picture.Width();
+    return Along(picture, Balance(coarse, nullptr), false, axis,
+                 {-along / 2, along / 2, CloseUpWidth * across});
+}
+
 } // namespace
 
 std::string CheckPixels(const Pixels &pixels) {
@@ -331,8 +377,8 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
     const Picture picture(pixels);
     const Coarse coarse(picture);
     const Linear ground = Ground(coarse);
-    Gains gains = Balance(coarse, IsWhite(ground) ? &ground : nullptr);
-    bool whiteGround = IsWhite(ground);
+    const bool whiteGround = IsWhite(ground);
+    const Gains gains = Balance(coarse, whiteGround ? &ground : nullptr);
     const Lab groundLab = ToLab(gains.Apply(ground));
 
     // The part: cells that differ from the ground.
@@ -428,48 +474,18 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
             stretch = BodyStretch(points, axis, coarse.cell);
         }
         if (groundNoise > CloseUpNoise || FillsFrame(points, coarse) ||
-            CutByFrame(axis, stretch, picture)) {
-            // A close-up: the body runs along the picture's longer side.
-            const bool wide = picture.Width() >= picture.Height();
-            axis = {{picture.Width() / 2.0, picture.Height() / 2.0}, wide ? Vec{1, 0} : Vec{0, 1}};
-            const double along = wide ? picture.Width() : picture.Height();
-            const double across = wide ? picture.Height() : picture.Width();
-            stretch = {-along / 2, along / 2, CloseUpWidth * across};
-            // What the outer ring showed was the part, not a white ground.
-            whiteGround = false;
-            gains = Balance(coarse, nullptr);
+            CutByFrame(axis, stretch, picture))
+            return CloseUp(picture, coarse);
+        // Too few bands on what was found: it may be a piece of a close-up.
+        PhotoReading reading = Along(picture, gains, whiteGround, axis, stretch);
+        if (reading.candidates.empty()) {
+            PhotoReading closeUp = CloseUp(picture, coarse);
+            if (!closeUp.candidates.empty())
+                return closeUp;
         }
-    }
-    const double length = stretch.to - stretch.from;
-    if (length < 4 || stretch.width < 2)
         return reading;
-
-    Body body;
-    const Vec from = axis.centre + stretch.from * axis.along;
-    const Vec to = axis.centre + stretch.to * axis.along;
-    body.from = {from.x, from.y};
-    body.to = {to.x, to.y};
-    body.width = stretch.width;
-
-    // Columns across the body, one a step along it.
-    const int steps = std::clamp(int(length), 8, MostSteps);
-    const Vec across{-axis.along.y, axis.along.x};
-    std::vector<Column> columns;
-    for (int i = 0; i < steps; ++i) {
-        const Vec at = from + ((i + 0.5) / steps) * (to - from);
-        columns.push_back(Across(picture, gains, at, across, AcrossShare * stretch.width));
     }
-    const Profile profile = FindBands(columns, !whiteGround);
-    body.colour = profile.body;
-    reading.body = body;
-    reading.bands = profile.bands;
-    for (Band &band : reading.bands) {
-        const Vec at = from + band.place * (to - from);
-        band.at = {at.x, at.y};
-        band.width *= length / steps;
-    }
-    reading.candidates = Rank(reading.bands, body);
-    return reading;
+    return Along(picture, gains, whiteGround, axis, stretch);
 }
 
 } // namespace tavrix::photo
