@@ -117,6 +117,7 @@ struct JpegState {
     jpeg_progress_mgr progress;
     std::vector<std::uint8_t> row;
     std::string error;
+    unsigned fileWidth = 0;
 };
 
 void DecodeJpeg(std::span<const std::uint8_t> file, int minLongSide, Image &out, JpegState &state) {
@@ -159,6 +160,7 @@ void DecodeJpeg(std::span<const std::uint8_t> file, int minLongSide, Image &out,
         jpeg_read_scanlines(&state.info, &row, 1);
     }
     jpeg_finish_decompress(&state.info);
+    state.fileWidth = state.info.image_width;
     jpeg_destroy_decompress(&state.info);
 }
 
@@ -169,6 +171,7 @@ struct PngState {
     std::string error;
     std::vector<std::uint8_t> row;
     std::vector<std::uint8_t> whole;
+    std::int64_t fileWidth = 0;
 };
 
 void PngRead(png_structp png, png_bytep data, std::size_t length) {
@@ -229,6 +232,7 @@ void DecodePng(png_structp png, png_infop info, int minLongSide, Image &out, Png
             shrink.Add(state.whole.data() + std::size_t(y * width * 3));
     }
     png_read_end(png, nullptr);
+    state.fileWidth = width;
 }
 
 } // namespace
@@ -241,6 +245,8 @@ Decoded Decode(std::span<const std::uint8_t> file, int minLongSide) {
         JpegState state{};
         DecodeJpeg(file, minLongSide, result.image, state);
         result.error = state.error;
+        if (result.error.empty())
+            result.scale = double(state.fileWidth) / result.image.width;
     } else if (file.size() >= sizeof PngStart && std::equal(PngStart, PngStart + 8, file.begin())) {
         PngState state;
         state.file = file;
@@ -252,6 +258,8 @@ Decoded Decode(std::span<const std::uint8_t> file, int minLongSide) {
             state.error = "out of memory";
         png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
         result.error = state.error;
+        if (result.error.empty())
+            result.scale = double(state.fileWidth) / result.image.width;
     } else {
         result.error = "the file is not a JPEG or PNG image";
     }

@@ -20,6 +20,7 @@ struct Image {
 
 struct Decoded {
     Image image;
+    double scale = 1;  // the file's pixels per pixel of the image, along a row
     std::string error; // empty when the image is there; else what was wrong, in English
 };
 
