@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "codes/text.h"
+#include "fontscale.h"
 #include "plaintext.h"
 #include "resourcetext.h"
 #include "strings/colournames.h"
@@ -16,8 +17,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tavrix::frmmain {
 namespace {
@@ -25,6 +30,20 @@ namespace {
 // The kind box's items, in codes::PrintedFamilies order.
 constexpr std::array<Rs, 3> KindTexts{Rs::KindResistor, Rs::KindCapacitor, Rs::KindInductor};
 static_assert(KindTexts.size() == codes::PrintedFamilies.size());
+
+// Wide enough for its placeholder, as QLineEdit sizes itself for text: the
+// text, 2 px of margin each side, the text margins and the style's frame.
+int PlaceholderWidth(const QLineEdit *edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QFontMetrics metrics = edit->fontMetrics();
+    const QMargins margins = edit->textMargins();
+    const QSize text(metrics.horizontalAdvance(edit->placeholderText()) + 2 * 2 + margins.left() +
+                         margins.right(),
+                     metrics.height());
+    return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width();
+}
 
 QLabel *PlainLabel(const QString &name, QWidget *parent) {
     auto *label = new QLabel(parent);
@@ -52,6 +71,7 @@ PrintedCodeDialog::PrintedCodeDialog(QTabWidget *pageControl, std::vector<PageWi
     setWindowTitle(WithoutShortcut(Text(Rs::ReadPrintedCode)).remove(QChar(0x2026)));
     edit->setObjectName(QStringLiteral("PrintedCodeEdit"));
     edit->setPlaceholderText(Text(Rs::PrintedCodeHint));
+    edit->setMinimumWidth(PlaceholderWidth(edit));
     edit->setAccessibleName(Text(Rs::PrintedCode));
     kind->setObjectName(QStringLiteral("PrintedCodeKind"));
     kind->setAccessibleName(Text(Rs::PartKind));
@@ -80,7 +100,10 @@ PrintedCodeDialog::PrintedCodeDialog(QTabWidget *pageControl, std::vector<PageWi
     layout->addWidget(line);
     layout->addWidget(details, 1);
     layout->addWidget(buttons);
-    setMinimumWidth(360);
+    // An explicit minimum stands in for the layout's: it must hold the
+    // field's placeholder and the labels beside it too.
+    setMinimumWidth(std::max(Scaled(360, FontScale(pageControl->window())),
+                             layout->totalMinimumSize().width()));
 
     connect(edit, &QLineEdit::textEdited, this, &PrintedCodeDialog::Update);
     connect(kind, &QComboBox::currentIndexChanged, this, &PrintedCodeDialog::Update);
@@ -100,6 +123,7 @@ void PrintedCodeDialog::Present() {
     Update();
     show->setEnabled(match.has_value());
     QDialog::open();
+    FitText();
     edit->selectAll();
     edit->setFocus(Qt::ShortcutFocusReason);
 }
@@ -139,6 +163,27 @@ void PrintedCodeDialog::Update() {
     QAccessible::updateAccessibility(&described);
     if (line->text() != oldLine && !line->text().isEmpty() && isVisible())
         access::Announce(pageControl->window(), line->text());
+    if (isVisible())
+        FitText();
+}
+
+// A window's layout keeps it no lower than its minimum, which leaves out
+// the lines its wrapped labels need at its width: it grows to hold them
+// all, and keeps that height while open, so that it does not jump as a
+// code is typed.
+void PrintedCodeDialog::FitText() {
+    for (QLabel *label : {line, details})
+        label->setMinimumHeight(
+            label->fontMetrics()
+                .boundingRect(QRect(0, 0, label->contentsRect().width(), 100000),
+                              int(label->alignment()) | Qt::TextWordWrap, label->text())
+                .height() +
+            label->height() - label->contentsRect().height());
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalSizeHint().height();
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void PrintedCodeDialog::ShowOnColourPage() {

@@ -35,6 +35,7 @@ public:
 
 private:
     void Update();
+    void FitText();
     void ShowOnColourPage();
 
     QTabWidget *pageControl;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +45,7 @@ struct Fit {
     QSize window;
     QList<QSize> pages;
     QList<QSize> drawings;
+    QSize dialog;
     QStringList cuts;
 };
 
@@ -69,6 +71,8 @@ Fit FitAt(const QString &points, const QString &locale) {
             fit.window = size(line.mid(7));
         else if (line.startsWith("page="))
             fit.pages.append(size(line.mid(5)));
+        else if (line.startsWith("dialog="))
+            fit.dialog = size(line.mid(7));
         else if (line.startsWith("drawing="))
             fit.drawings.append(size(line.mid(8)));
         else if (line.startsWith("cut="))
@@ -160,6 +164,25 @@ private slots:
                 qPrintable(QStringLiteral("%1 x %2").arg(drawing.width()).arg(drawing.height())));
             QVERIFY(qAbs(drawing.height() / 40.0 - wider) < 0.05);
         }
+    }
+
+    // Ctrl+K's dialog as it opens and with the codes whose details run
+    // longest: its placeholder, line and details whole.
+    void printedCodeDialogFitsItsText_data() {
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<QString>("locale");
+        for (const char *points : {"9", "14"})
+            for (const char *locale : {"C.UTF-8", "hu_HU.UTF-8", "de_DE.UTF-8"})
+                QTest::addRow("%s pt, %s", points, locale) << points << locale;
+    }
+
+    void printedCodeDialogFitsItsText() {
+        QFETCH(QString, points);
+        QFETCH(QString, locale);
+        const Fit fit = FitAt(points, locale);
+        const QStringList cuts = fit.cuts.filter(QRegularExpression(QStringLiteral("^Dialog ")));
+        QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join("; ")));
+        QVERIFY(fit.dialog.width() >= 360);
     }
 
     void growsMoreWithALargerFont() {

@@ -5,8 +5,12 @@
 #include "frmmain/frmmain.h"
 #include "frmmain/tform1.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTabWidget>
@@ -53,6 +57,51 @@ void PrintCuts(const QWidget &form, const QString &page) {
                         button->text().toUtf8().constData());
 }
 
+// The field's placeholder, where it shows before anything is typed.
+bool PlaceholderFits(const QLineEdit *field) {
+    // The field's frame and margins: its size hint less the 17 x that Qt
+    // makes room for.
+    const QFontMetrics metrics = field->fontMetrics();
+    const int frame = field->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+    return metrics.horizontalAdvance(field->placeholderText()) + frame <= field->width();
+}
+
+// Types the code into the field key by key, as a user would, after
+// selecting what is there.
+void Type(QLineEdit *field, const QString &code) {
+    field->selectAll();
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(field, &erase);
+    for (const QChar character : code) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(field, &press);
+    }
+    QApplication::processEvents();
+}
+
+// The printed-code dialog as Ctrl+K opens it, empty and then with codes
+// whose details run longest.
+void PrintDialogFit(tavrix::frmmain::TForm1 &form) {
+    auto *read = form.findChild<QAction *>(QStringLiteral("ReadPrintedCode"));
+    if (!read)
+        qFatal("no ReadPrintedCode");
+    read->trigger();
+    auto *dialog = form.findChild<QDialog *>(QStringLiteral("PrintedCodeDialog"));
+    auto *field = form.findChild<QLineEdit *>(QStringLiteral("PrintedCodeEdit"));
+    if (!dialog || !field)
+        qFatal("no printed-code dialog");
+    QApplication::processEvents();
+    std::printf("dialog=%dx%d\n", dialog->width(), dialog->height());
+    if (!PlaceholderFits(field))
+        std::printf("cut=Dialog placeholder: %s (%d)\n",
+                    field->placeholderText().toUtf8().constData(), field->width());
+    for (const char *code : {"104K 250V", "2A104J", "4n7", "10R", "472", "1N104K", "96Z"}) {
+        Type(field, QString::fromLatin1(code));
+        PrintCuts(*dialog, QStringLiteral("Dialog ") + QLatin1StringView(code));
+    }
+    dialog->close();
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -91,6 +140,7 @@ int main(int argc, char *argv[]) {
                     std::printf("drawing=%dx%d\n", int(pixmap.width() / pixmap.devicePixelRatio()),
                                 int(pixmap.height() / pixmap.devicePixelRatio()));
         }
+        PrintDialogFit(form);
         tavrix::frmmain::FinalizeModule();
     }
     return status;
