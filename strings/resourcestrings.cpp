@@ -264,6 +264,28 @@ constexpr std::array<Row, ResourceStringCount> Rows{{
     {Rs::PrintedListOr, "printed.list_or", N_("%1 or %2")},
     {Rs::PrintedNotAPrintedCode, "printed.not_printed",
      N_("%1: not a printed code like 472, 4701, 01C, 104K, 2A104J, 4n7, 0.1, 101 or 47N")},
+    // TRANSLATORS: the language menu's name.
+    {Rs::WebLanguage, "web.language", N_("Language")},
+    {Rs::WebCopyright, "web.copyright", N_("Copyright (C) 2026 The Tavrix developers")},
+    // TRANSLATORS: labels of the About page's addresses.
+    {Rs::WebEmail, "web.email", N_("E-mail:")},
+    {Rs::WebWeb, "web.web", N_("Web:")},
+    // TRANSLATORS: the find field's label on the web page; / is the key that takes it.
+    {Rs::WebFindLabel, "web.find_label", N_("Find by value (key /)")},
+    // TRANSLATORS: %1 is an example typed as users type it.
+    {Rs::WebFindEmpty, "web.find_empty", N_("Type a value to find, e.g. %1")},
+    // TRANSLATORS: copies a link that opens this reading.
+    {Rs::WebCopyLink, "web.copy_link", N_("Copy link")},
+    // TRANSLATORS: said when a copy is done.
+    {Rs::WebCopied, "web.copied", N_("Copied to the clipboard")},
+    {Rs::WebLinkCopied, "web.link_copied", N_("Link copied to the clipboard")},
+    {Rs::WebNoClipboard, "web.no_clipboard",
+     N_("The clipboard cannot be reached here: the text is selected, copy it with Ctrl+C or the "
+        "menu")},
+    // TRANSLATORS: said when the page has fetched a new version of itself.
+    {Rs::WebNewVersion, "web.new_version", N_("A new version of Tavrix is ready.")},
+    // TRANSLATORS: the button that loads the new version.
+    {Rs::WebReload, "web.reload", N_("Reload")},
 }};
 
 // Every row in place and filled: a missing row leaves the last ones empty.

@@ -170,6 +170,19 @@ enum class Rs {
     PrintedAmbiguous,
     PrintedListOr,
     PrintedNotAPrintedCode,
+    // The web page's own texts.
+    WebLanguage,
+    WebCopyright,
+    WebEmail,
+    WebWeb,
+    WebFindLabel,
+    WebFindEmpty,
+    WebCopyLink,
+    WebCopied,
+    WebLinkCopied,
+    WebNoClipboard,
+    WebNewVersion,
+    WebReload,
     Count // not a text: the number of them
 };
 

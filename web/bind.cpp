@@ -16,6 +16,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -95,6 +96,54 @@ bool UseCatalogue(const val &bytes) {
     return true;
 }
 
+// The digit key that picks an item, as in the window: a digit band's digit,
+// a multiplier's power of ten; -1 for any other item.
+int DigitKeyOf(const codes::BandList &list, std::size_t item) {
+    const codes::Meaning &meaning = codes::ItemMeaning(list, item);
+    const bool keyed =
+        meaning.kind == codes::Meaning::Digit || meaning.kind == codes::Meaning::Multiplier;
+    return keyed && meaning.number >= 0 && meaning.number <= 9 ? meaning.number : -1;
+}
+
+// The colour names in English, as the command line and a link name items.
+std::array<std::string, codes::ColourCount> EnglishColourNames() {
+    std::array<std::string, codes::ColourCount> names;
+    const auto strings = tavrix::strings::ResourceStrings();
+    for (std::size_t colour = 0; colour < names.size(); ++colour)
+        names[colour] =
+            strings[std::size_t(tavrix::strings::ColourNameStrings[colour].text)].englishDefault;
+    return names;
+}
+
+// A selection's items as a link spells them: their English texts.
+val LinkItems(int index, const val &items) {
+    const PageInfo &page = Page(index);
+    const Selection selection = SelectionOf(page, items);
+    const auto names = EnglishColourNames();
+    std::vector<std::string> texts;
+    for (std::size_t band = 0; band < selection.size(); ++band)
+        texts.push_back(codes::ItemText(page, band, selection[band], names));
+    return Texts(texts);
+}
+
+// The selection that a link's words name, as tavrix-decode reads its
+// arguments; null unless there is one word per band, each naming an item.
+val ItemsNamed(int index, const val &words) {
+    const PageInfo &page = Page(index);
+    const std::vector<std::string> given = emscripten::vecFromJSArray<std::string>(words);
+    if (given.size() != codes::BandCount(page))
+        return val::null();
+    const auto names = EnglishColourNames();
+    Selection selection;
+    for (std::size_t band = 0; band < given.size(); ++band) {
+        const int item = codes::ResolveItem(page, band, given[band], names);
+        if (item < 0)
+            return val::null();
+        selection.push_back(item);
+    }
+    return SelectionValue(selection);
+}
+
 // The thirteen pages with their bands and items, in the current language.
 val PageList() {
     const auto names = tavrix::strings::ColourNameTexts();
@@ -110,6 +159,7 @@ val PageList() {
                 entry.set("text", codes::ItemText(page, band, int(item), names));
                 entry.set("meaning", codes::MeaningText(list, item));
                 entry.set("colour", list.items.empty() ? -1 : int(list.items[item].colour));
+                entry.set("digit", DigitKeyOf(list, item));
                 items.call<void>("push", entry);
             }
             val entry = val::object();
@@ -127,6 +177,7 @@ val PageList() {
         entry.set("picture", "pictures/" + std::string(drawing::Drawings[index].svg));
         entry.set("drawing",
                   tavrix::strings::ResourceText(tavrix::strings::PageTextTable[index].drawing));
+        entry.set("example", std::string(tavrix::strings::PageTextTable[index].example));
         entry.set("bands", bands);
         pages.call<void>("push", entry);
     }
@@ -262,4 +313,6 @@ EMSCRIPTEN_BINDINGS(tavrix) {
     emscripten::function("drawing", &Drawing);
     emscripten::function("colours", &Colours);
     emscripten::function("printedCode", &PrintedCode);
+    emscripten::function("linkItems", &LinkItems);
+    emscripten::function("itemsNamed", &ItemsNamed);
 }

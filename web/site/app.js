@@ -2,6 +2,8 @@
 // native list. Every line, item, find and detail comes from the core's
 // module; this file only shows them. Texts from the catalogues are set as
 // text, never as markup.
+import {addressOf, readAddress} from "./address.js";
+import {copyText} from "./clipboard.js";
 import {keepOffline} from "./update.js";
 
 const tabList = document.getElementById("tabs");
@@ -9,10 +11,12 @@ const panels = document.getElementById("panels");
 const about = document.getElementById("about");
 const findForm = document.getElementById("find");
 const findField = document.getElementById("find-field");
+const findLabel = document.getElementById("find-label");
 const findStatus = document.getElementById("find-status");
 const languageMenu = document.getElementById("language");
 const languages = languageMenu.dataset.languages.split(" ");
 const languageKey = "tavrix-language";
+const programTitle = document.title;
 
 // The language to start in: the one chosen in the menu before, else the
 // first of the browser's languages that the page has texts for.
@@ -77,13 +81,16 @@ loading.hidden = true;
 let strings = {};
 let pages = [];
 const aboutIndex = tavrix.pages().length;
-// Per decoding page: the selection its line was decoded from, and the
-// matches of the last find.
+// The key of each page in an address: its caption; About's is fixed.
+let addressKeys = [];
+// Per decoding page: the selection its line was decoded from, and its find:
+// the text, its matches and the one shown.
 const decoded = [];
-const found = [];
+const finds = [];
 let active = -1;
 
-const text = (id) => strings[`frmmain.${id}`];
+const say = (id) => strings[id] ?? "";
+const text = (id) => say(`frmmain.${id}`);
 // "%1" to "%9" of a text replaced as plain text, in one pass: what a value
 // brings is never read as a placeholder.
 const filled = (template, ...values) =>
@@ -125,6 +132,14 @@ function selectionOf(index) {
     return selectsOf(index).map((select) => select.selectedIndex);
 }
 
+function choose(index, selection) {
+    selectsOf(index).forEach((select, band) => {
+        select.selectedIndex = selection[band];
+        showItem(select, false);
+    });
+    showDrawing(index);
+}
+
 const same = (a, b) => a.length === b.length && a.every((item, at) => item === b[at]);
 
 function showItem(select, draw = true) {
@@ -139,18 +154,26 @@ function showItem(select, draw = true) {
 // The picture in the colours or digits now chosen, as the desktop draws it,
 // with what it shows in words.
 function showDrawing(index) {
-    const svg = tavrix.drawing(index, selectionOf(index));
-    if (!svg)
-        return;
     const picture = panelOf(index).querySelector(".picture");
+    const svg = tavrix.drawing(index, selectionOf(index));
+    if (!svg) {
+        if (!picture.getAttribute("src"))
+            picture.src = pages[index].picture;
+        picture.alt = pages[index].drawing;
+        return;
+    }
     picture.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`;
     const colours = selectsOf(index).map((select) => select.selectedOptions[0]?.textContent ?? "");
     picture.alt = `${pages[index].drawing}: ${colours.join(", ")}`;
 }
 
+function isStale(index) {
+    return decoded[index] !== undefined && !same(selectionOf(index), decoded[index]);
+}
+
 // The line for the page's selections, as OK and Enter and a change of page
-// make it.
-function decode(index) {
+// make it. What the user decodes becomes the address: a link to it.
+function decode(index, {remember = false} = {}) {
     if (index === aboutIndex)
         return;
     const panel = panelOf(index);
@@ -159,14 +182,25 @@ function decode(index) {
     panel.querySelector(".line").value = tavrix.decode(index, selection);
     const details = panel.querySelector(".details");
     details.replaceChildren(...tavrix.details(index, selection).map((line) => element("li", {}, line)));
+    hideCopyFallback(index);
     markStale(index);
+    if (remember && index === active)
+        history.replaceState(null, "", readingAddress(index));
 }
 
+// The note that the line is out of date, described to a screen reader only
+// while it is.
 function markStale(index) {
     const panel = panelOf(index);
-    const stale = decoded[index] !== undefined && !same(selectionOf(index), decoded[index]);
-    panel.querySelector(".result").classList.toggle("is-stale", stale);
-    panel.querySelector(".stale").hidden = !stale;
+    const stale = isStale(index);
+    panel.classList.toggle("is-stale", stale);
+    const note = panel.querySelector(".stale");
+    note.hidden = !stale;
+    const line = panel.querySelector(".line");
+    if (stale)
+        line.setAttribute("aria-describedby", note.id);
+    else
+        line.removeAttribute("aria-describedby");
 }
 
 function lineText(index) {
@@ -176,6 +210,67 @@ function lineText(index) {
 function withDetails(index) {
     const details = [...panelOf(index).querySelectorAll(".details li")].map((item) => item.textContent);
     return [lineText(index), ...details].join("\n");
+}
+
+function readingAddress(index) {
+    return addressOf(addressKeys[index], tavrix.linkItems(index, decoded[index] ?? selectionOf(index)));
+}
+
+function readingLink(index) {
+    return new URL(readingAddress(index), location.href).href;
+}
+
+// Says in the page's status what a copy did: done, done but out of date,
+// or impossible here, with the text then selected for the user to copy.
+async function copy(index, what) {
+    const panel = panelOf(index);
+    const texts = {
+        line: () => lineText(index),
+        details: () => withDetails(index),
+        link: () => readingLink(index),
+    };
+    const copiedText = texts[what]();
+    const status = panel.querySelector(".copy-status");
+    status.textContent = "";
+    hideCopyFallback(index);
+    let message;
+    if (await copyText(copiedText)) {
+        if (what !== "link" && isStale(index))
+            message = text("copiedstale");
+        else
+            message = say(what === "link" ? "web.link_copied" : "web.copied");
+    } else {
+        const fallback = panel.querySelector(".copy-fallback");
+        fallback.value = copiedText;
+        fallback.hidden = false;
+        fallback.focus();
+        fallback.select();
+        message = say("web.no_clipboard");
+    }
+    // A fresh text, so that the same message twice is heard twice.
+    requestAnimationFrame(() => (status.textContent = message));
+}
+
+function hideCopyFallback(index) {
+    const fallback = panelOf(index).querySelector(".copy-fallback");
+    if (fallback)
+        fallback.hidden = true;
+}
+
+// The digit keys pick as in the window: 4 yellow in a digit list, 2 x100 in
+// a multiplier list; other keys are the list's own.
+function pickByDigit(event) {
+    const select = event.target;
+    if (!/^[0-9]$/.test(event.key) || event.ctrlKey || event.altKey || event.metaKey)
+        return;
+    const item = [...select.options].findIndex((option) => option.dataset.digit === event.key);
+    if (item < 0)
+        return;
+    event.preventDefault();
+    if (select.selectedIndex !== item) {
+        select.selectedIndex = item;
+        select.dispatchEvent(new Event("change", {bubbles: true}));
+    }
 }
 
 function bandRow(page, index, band) {
@@ -191,6 +286,7 @@ function bandRow(page, index, band) {
         const option = element("option", {}, item.text);
         option.dataset.colour = item.colour;
         option.dataset.meaning = item.meaning;
+        option.dataset.digit = item.digit;
         select.append(option);
     }
     const row = element(
@@ -205,6 +301,7 @@ function bandRow(page, index, band) {
         showItem(select);
         markStale(index);
     });
+    select.addEventListener("keydown", pickByDigit);
     return row;
 }
 
@@ -213,6 +310,7 @@ function buildPage(page, index) {
     panel.id = `page-${page.caption}`;
     panel.dataset.index = String(index);
     panel.setAttribute("aria-labelledby", `tab-${page.caption}`);
+    panel.querySelector(".page-name").textContent = page.decodes;
     const sections = panel.querySelector(".sections");
     // C5's printed digits and its letter under captions of their own.
     const groups = page.numberedBands
@@ -222,38 +320,34 @@ function buildPage(page, index) {
               [text("tol"), [3]],
           ];
     for (const [caption, bands] of groups) {
-        const heading = element("h2", {id: `${panel.id}-${sections.children.length}`}, caption);
+        const heading = element("h3", {id: `${panel.id}-${sections.children.length}`}, caption);
         const group = element("div", {className: "section", role: "group", "aria-labelledby": heading.id}, heading);
         for (const band of bands)
             group.append(bandRow(page, index, band));
         sections.append(group);
     }
-    const line = panel.querySelector(".line");
     const stale = panel.querySelector(".stale");
     stale.id = `${panel.id}-stale`;
-    line.setAttribute("aria-describedby", stale.id);
     stale.textContent = text("outofdate");
-    const picture = panel.querySelector(".picture");
-    picture.src = page.picture;
-    picture.alt = page.drawing;
     panel.querySelector(".copy").textContent = text("copy");
     panel.querySelector(".copy-details").textContent = text("copydetails");
+    panel.querySelector(".copy-link").textContent = say("web.copy_link");
+    panel.querySelector(".copy-fallback").setAttribute("aria-label", say("web.no_clipboard"));
     const form = panel.querySelector("form");
     form.addEventListener("submit", (event) => {
         event.preventDefault();
-        decode(index);
+        decode(index, {remember: true});
     });
     // Enter in a band's list decodes, as the default button does on the desktop.
     form.addEventListener("keydown", (event) => {
         if (event.key === "Enter" && event.target.tagName === "SELECT") {
             event.preventDefault();
-            decode(index);
+            decode(index, {remember: true});
         }
     });
-    panel.querySelector(".copy").addEventListener("click", () => navigator.clipboard.writeText(lineText(index)));
-    panel
-        .querySelector(".copy-details")
-        .addEventListener("click", () => navigator.clipboard.writeText(withDetails(index)));
+    panel.querySelector(".copy").addEventListener("click", () => copy(index, "line"));
+    panel.querySelector(".copy-details").addEventListener("click", () => copy(index, "details"));
+    panel.querySelector(".copy-link").addEventListener("click", () => copy(index, "link"));
     return panel;
 }
 
@@ -272,17 +366,27 @@ function buildTabs() {
                 "aria-selected": "false",
                 tabIndex: -1,
             }, caption);
-            tab.addEventListener("click", () => show(index));
+            tab.addEventListener("click", () => show(index, {push: true}));
             return tab;
         }),
     );
     about.setAttribute("aria-labelledby", "tab-about");
 }
 
+// The find's answer for the page: what it shows is kept as a function, so
+// that a change of language says it again in the new one.
+let findSaid = () => "";
+
+function sayFind(what) {
+    findSaid = what;
+    findStatus.value = what();
+}
+
 // Builds every page in the current language, keeping what the user chose.
 function build() {
     strings = tavrix.strings();
     pages = tavrix.pages();
+    addressKeys = [...pages.map((page) => page.caption), "About"];
     const kept = pages.map((_, index) => (panels.children[index] ? selectionOf(index) : null));
     buildTabs();
     panels.replaceChildren(...pages.map(buildPage));
@@ -300,16 +404,26 @@ function build() {
         showDrawing(index);
         markStale(index);
     });
-    findField.placeholder = text("findhint");
+    findLabel.textContent = say("web.find_label");
     findField.setAttribute("aria-label", text("find"));
+    findStatus.value = findSaid();
+    languageMenu.setAttribute("aria-label", say("web.language"));
     document.getElementById("about-description").textContent = text("whatis");
     document.getElementById("about-licence").textContent = text("licence");
+    document.getElementById("about-copyright").textContent = say("web.copyright");
+    document.getElementById("about-email").textContent = say("web.email");
+    document.getElementById("about-web").textContent = say("web.web");
     document.getElementById("about-icon").alt = text("icon");
+    const update = document.getElementById("update");
+    update.querySelector("p").textContent = say("web.new_version");
+    update.querySelector("button").textContent = say("web.reload");
+    update.removeAttribute("lang");
     if (active >= 0)
         select(active);
 }
 
-// Marks the tab and panel of the page in front; decoding is show's.
+// Marks the tab and panel of the page in front, names it in the title and
+// the find field's hint; decoding is show's.
 function select(index) {
     active = index;
     [...tabList.children].forEach((tab, at) => {
@@ -319,16 +433,40 @@ function select(index) {
     for (let at = 0; at <= aboutIndex; ++at)
         panelOf(at).hidden = at !== index;
     findForm.hidden = index === aboutIndex;
+    const page = pages[index];
+    document.title = page ? `${page.caption}: ${page.decodes} - ${programTitle}` : `${text("about")} - ${programTitle}`;
+    if (page)
+        findField.placeholder = filled(text("findhint"), page.example);
 }
 
-function show(index) {
+// Turns to a page: a new history entry when the user turned it.
+function show(index, {push = false} = {}) {
     if (index === active)
         return;
     select(index);
     findField.value = "";
-    findStatus.value = "";
-    history.replaceState(null, "", `#${tabList.children[index].textContent}`);
+    sayFind(() => "");
+    finds[index] = undefined;
+    if (push)
+        history.pushState(null, "", addressOf(addressKeys[index]));
     decode(index);
+}
+
+// Opens what the address names: a page, or a reading on it decoded. An
+// address that names neither opens About and changes nothing else.
+function follow(hash) {
+    const itemsNamed = (index, words) => (index === aboutIndex ? null : tavrix.itemsNamed(index, words));
+    const named = hash === "" ? null : readAddress(hash, addressKeys, itemsNamed);
+    if (!named) {
+        show(aboutIndex);
+        return;
+    }
+    if (named.selection) {
+        choose(named.index, named.selection);
+        if (named.index === active)
+            decode(named.index);
+    }
+    show(named.index);
 }
 
 tabList.addEventListener("keydown", (event) => {
@@ -342,24 +480,18 @@ tabList.addEventListener("keydown", (event) => {
     if (next === undefined)
         return;
     event.preventDefault();
-    show(next);
+    show(next, {push: true});
     tabList.children[next].focus();
 });
 
 // Find by value: Enter finds, and again shows the next match; Shift+Enter
-// the one before.
-let findText = null;
-let match = 0;
-
+// the one before. Each page keeps its own find, starting at its best match.
 function showMatch(index) {
-    const matches = found[index];
-    selectsOf(index).forEach((select, band) => {
-        select.selectedIndex = matches[match][band];
-        showItem(select, false);
-    });
-    showDrawing(index);
-    decode(index);
-    findStatus.value = filled(text("matchof"), String(match + 1), String(matches.length));
+    const find = finds[index];
+    choose(index, find.matches[find.at]);
+    decode(index, {remember: true});
+    const [at, count] = [String(find.at + 1), String(find.matches.length)];
+    sayFind(() => filled(text("matchof"), at, count));
 }
 
 findForm.addEventListener("submit", (event) => {
@@ -374,35 +506,41 @@ findField.addEventListener("keydown", (event) => {
         return;
     event.preventDefault();
     const index = active;
-    if (findText !== findField.value || !found[index]?.length) {
-        findText = findField.value;
-        const answer = tavrix.find(index, findText);
-        found[index] = answer.matches;
-        match = 0;
+    const typed = findField.value;
+    if (typed.trim() === "") {
+        const example = pages[index].example;
+        sayFind(() => filled(say("web.find_empty"), example));
+        return;
+    }
+    const find = finds[index];
+    if (find?.text !== typed || !find.matches.length) {
+        const answer = tavrix.find(index, typed);
+        finds[index] = {text: typed, matches: answer.matches, at: 0};
         if (answer.error) {
-            findStatus.value = filled(text("notvalue"), answer.error);
+            const error = answer.error;
+            sayFind(() => filled(text("notvalue"), error));
             return;
         }
         if (!answer.matches.length) {
-            const nearest = answer.nearest.length ? ` ${filled(text("nearest"), answer.nearest.join(", "))}` : "";
-            findStatus.value = text("nomatch") + nearest;
+            const nearest = answer.nearest.join(", ");
+            sayFind(() => text("nomatch") + (nearest ? ` ${filled(text("nearest"), nearest)}` : ""));
             return;
         }
     } else {
-        const count = found[index].length;
-        match = (match + (event.shiftKey ? count - 1 : 1)) % count;
+        const count = find.matches.length;
+        find.at = (find.at + (event.shiftKey ? count - 1 : 1)) % count;
     }
     showMatch(index);
 });
 findField.addEventListener("input", () => {
-    findStatus.value = "";
+    sayFind(() => "");
 });
 
 // "/" takes the find field, as on many sites; the browser keeps Ctrl+F.
 document.addEventListener("keydown", (event) => {
     if (event.key !== "/" || event.ctrlKey || event.altKey || event.metaKey || findForm.hidden)
         return;
-    if (event.target.closest?.("input, textarea, [contenteditable]"))
+    if (event.target.closest?.("input, textarea, select, [contenteditable]"))
         return;
     event.preventDefault();
     findField.focus();
@@ -452,13 +590,10 @@ languageMenu.addEventListener("change", async () => {
 
 fillLanguageMenu();
 useLanguage(initialCatalogue);
-const fromAddress = [...tabList.children].findIndex(
-    (tab) => `#${tab.textContent}`.toLowerCase() === location.hash.toLowerCase(),
-);
 // The About page first, as the desktop opens; an address may name another.
 select(aboutIndex);
-if (fromAddress >= 0 && fromAddress !== aboutIndex)
-    show(fromAddress);
+follow(location.hash);
+window.addEventListener("hashchange", () => follow(location.hash));
 document.body.classList.add("ready");
 performance.mark("tavrix-interactive");
 

@@ -39,7 +39,7 @@ describe("keyboard", () => {
         await page.keyboard.press("Enter");
         assert.equal(await line(page, "R2"), "  4.70 kohm +/- 5%");
         assert.equal(await page.isVisible("#page-R2 .stale"), false);
-        assert.match(page.url(), /#R2$/);
+        assert.match(page.url(), /#R2\/yellow,viola,red,gold$/);
         assert.deepEqual(errors, []);
         await context.close();
     });
@@ -149,7 +149,7 @@ describe("languages", () => {
         await context.close();
         const hungarian = await open(site, "#R2", {locale: "hu-HU"});
         assert.equal(await hungarian.page.getAttribute("html", "lang"), "hu");
-        assert.equal(await hungarian.page.textContent("#page-R2 h2"), "Sávok");
+        assert.equal(await hungarian.page.textContent("#page-R2 .section h3"), "Sávok");
         await hungarian.page.selectOption("#band-R2-3", {index: 4});
         assert.equal(await hungarian.page.$eval("#band-R2-3", (select) => select.selectedOptions[0].text), "piros");
         await hungarian.page.keyboard.press("Enter");
@@ -164,7 +164,7 @@ describe("languages", () => {
         await page.selectOption("#band-R2-2", {label: "viola"});
         await page.selectOption("#language", "de");
         await page.waitForFunction(() => document.documentElement.lang === "de");
-        assert.equal(await page.textContent("#page-R2 h2"), "Ringe");
+        assert.equal(await page.textContent("#page-R2 .section h3"), "Ringe");
         assert.deepEqual((await items(page, "R2")).slice(0, 2), ["gelb", "violett"]);
         assert.equal(await line(page, "R2"), "  0.40 ohm +/- 10%");
         assert.equal(await page.isVisible("#page-R2 .stale"), true);
@@ -173,7 +173,7 @@ describe("languages", () => {
         assert.equal(await page.getAttribute("html", "lang"), "de");
         await page.selectOption("#language", "en");
         await page.waitForFunction(() => document.documentElement.lang === "en");
-        assert.equal(await page.textContent("#page-R2 h2"), "Bands");
+        assert.equal(await page.textContent("#page-R2 .section h3"), "Bands");
         await context.close();
     });
 });
@@ -240,7 +240,7 @@ test("a second visit with the network off is served by the service worker", asyn
     assert.equal(await line(page, "R2"), "  0.50 ohm +/- 10%");
     await page.selectOption("#language", "hu");
     await page.waitForFunction(() => document.documentElement.lang === "hu");
-    assert.equal(await page.textContent("#page-R2 h2"), "Sávok");
+    assert.equal(await page.textContent("#page-R2 .section h3"), "Sávok");
     await context.close();
 });
 
@@ -260,7 +260,7 @@ describe("catalogues that fail or never come", () => {
             await page.goto(`${site.address}#R2`);
             await page.waitForSelector("body.ready", {timeout: 8000});
             assert.equal(await page.getAttribute("html", "lang"), "en");
-            assert.equal(await page.textContent("#page-R2 h2"), "Bands");
+            assert.equal(await page.textContent("#page-R2 .section h3"), "Bands");
             assert.equal(await page.inputValue("#language"), "en");
             assert.equal(await page.textContent("#language-note"),
                          "Deutsch could not be loaded: the page is in English.");
@@ -273,7 +273,7 @@ describe("catalogues that fail or never come", () => {
         await page.selectOption("#language", "hu");
         await page.waitForSelector("#language-note:not([hidden])");
         assert.equal(await page.getAttribute("html", "lang"), "en");
-        assert.equal(await page.textContent("#page-R2 h2"), "Bands");
+        assert.equal(await page.textContent("#page-R2 .section h3"), "Bands");
         await page.unroute("**/dor_hu.mo");
         await page.selectOption("#language", "hu");
         await page.waitForFunction(() => document.documentElement.lang === "hu");

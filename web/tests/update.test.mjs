@@ -106,7 +106,7 @@ function publishSecondVersion() {
         utimesSync(join(root, file), new Date(), new Date());
 }
 
-const heading = (page) => page.textContent("#page-R2 h2");
+const heading = (page) => page.textContent("#page-R2 .section h3");
 const version = (page) => page.evaluate(() => document.documentElement.dataset.version ?? "1");
 
 test("an update waits for a reload, then code and catalogue are new together, also offline", async () => {
@@ -127,7 +127,7 @@ test("an update waits for a reload, then code and catalogue are new together, al
     await page.waitForSelector("#update:not([hidden])");
     assert.equal(await version(page), "1");
     assert.equal(await heading(page), "Sávok");
-    assert.match(await page.textContent("#update"), /new version/);
+    assert.equal((await page.textContent("#update p")).trim(), "Elkészült a Tavrix új változata.");
     // What waits holds the second version's files, not the browser's old copies.
     const waiting = await page.evaluate(async () => {
         const cache = await caches.open("tavrix-second");
