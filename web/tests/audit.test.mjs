@@ -1,5 +1,6 @@
-// axe-core's audit of every page, light and dark, on a desktop's screen and
-// a phone's, with a stale line and a find answer shown: no violation.
+// axe-core's audit of every page, light, dark and forced colours, on a
+// desktop's screen and a phone's, with a stale line and a find answer shown:
+// no violation.
 import assert from "node:assert/strict";
 import {readFileSync} from "node:fs";
 import {after, before, test} from "node:test";
@@ -16,6 +17,8 @@ after(() => site.close());
 const settings = [
     {colorScheme: "light"},
     {colorScheme: "dark"},
+    {colorScheme: "dark", forcedColors: "active"},
+    {colorScheme: "light", forcedColors: "active", viewport: {width: 360, height: 640}, hasTouch: true},
     {colorScheme: "light", viewport: {width: 360, height: 640}, locale: "hu-HU"},
 ];
 
