@@ -74,6 +74,19 @@ int ResolveItem(const PageInfo &page, std::size_t band, std::string_view text,
     return -1;
 }
 
+int ItemForDigit(const BandList &band, int digit) {
+    for (std::size_t item = 0; item < band.items.size(); ++item)
+        if (band.items[item].colour == Colour(digit))
+            return int(item);
+    for (std::size_t item = 0; item < band.formItems.size(); ++item) {
+        const Meaning &meaning = band.formItems[item].meaning;
+        if ((meaning.kind == Meaning::Digit || meaning.kind == Meaning::Multiplier) &&
+            meaning.number == digit)
+            return int(item);
+    }
+    return -1;
+}
+
 Reading Read(const PageInfo &page, BandSelection selection) {
     DecodeRun run;
     page.code->decode(run, selection);

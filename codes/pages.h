@@ -126,6 +126,11 @@ std::vector<std::string> ItemTexts(const PageInfo &page, std::size_t band, Colou
 int ResolveItem(const PageInfo &page, std::size_t band, std::string_view text,
                 ColourNameTable names);
 
+// The item a digit key picks in a band's list: the colour of that digit
+// (2 red, 8 gray), which in a multiplier list is also its power of ten; in
+// C5's printed lists the digit itself. -1 when the list has none.
+int ItemForDigit(const BandList &band, int digit);
+
 // What the page's line says for a selection, and the line itself, as the
 // window shows it.
 Reading Read(const PageInfo &page, BandSelection selection);

@@ -96,15 +96,6 @@ bool UseCatalogue(const val &bytes) {
     return true;
 }
 
-// The digit key that picks an item, as in the window: a digit band's digit,
-// a multiplier's power of ten; -1 for any other item.
-int DigitKeyOf(const codes::BandList &list, std::size_t item) {
-    const codes::Meaning &meaning = codes::ItemMeaning(list, item);
-    const bool keyed =
-        meaning.kind == codes::Meaning::Digit || meaning.kind == codes::Meaning::Multiplier;
-    return keyed && meaning.number >= 0 && meaning.number <= 9 ? meaning.number : -1;
-}
-
 // The colour names in English, as the command line and a link name items.
 std::array<std::string, codes::ColourCount> EnglishColourNames() {
     std::array<std::string, codes::ColourCount> names;
@@ -159,13 +150,17 @@ val PageList() {
                 entry.set("text", codes::ItemText(page, band, int(item), names));
                 entry.set("meaning", codes::MeaningText(list, item));
                 entry.set("colour", list.items.empty() ? -1 : int(list.items[item].colour));
-                entry.set("digit", DigitKeyOf(list, item));
                 items.call<void>("push", entry);
             }
             val entry = val::object();
             entry.set("meaning",
                       tavrix::strings::ResourceText(tavrix::strings::BandMeaning(page, band)));
             entry.set("initial", list.initialSelection);
+            // The item each digit key picks, as in the window; -1 for none.
+            val digitItems = val::array();
+            for (int digit = 0; digit <= 9; ++digit)
+                digitItems.call<void>("push", codes::ItemForDigit(list, digit));
+            entry.set("digitItems", digitItems);
             entry.set("items", items);
             bands.call<void>("push", entry);
         }

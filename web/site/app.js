@@ -257,13 +257,14 @@ function hideCopyFallback(index) {
         fallback.hidden = true;
 }
 
-// The digit keys pick as in the window: 4 yellow in a digit list, 2 x100 in
-// a multiplier list; other keys are the list's own.
-function pickByDigit(event) {
+// The digit keys pick as in the window: 4 yellow, 2 red (x100 in a
+// multiplier list); other keys, and digits a list has none for, are the
+// list's own.
+function pickByDigit(event, digitItems) {
     const select = event.target;
     if (!/^[0-9]$/.test(event.key) || event.ctrlKey || event.altKey || event.metaKey)
         return;
-    const item = [...select.options].findIndex((option) => option.dataset.digit === event.key);
+    const item = digitItems[Number(event.key)];
     if (item < 0)
         return;
     event.preventDefault();
@@ -286,7 +287,6 @@ function bandRow(page, index, band) {
         const option = element("option", {}, item.text);
         option.dataset.colour = item.colour;
         option.dataset.meaning = item.meaning;
-        option.dataset.digit = item.digit;
         select.append(option);
     }
     const row = element(
@@ -301,7 +301,7 @@ function bandRow(page, index, band) {
         showItem(select);
         markStale(index);
     });
-    select.addEventListener("keydown", pickByDigit);
+    select.addEventListener("keydown", (event) => pickByDigit(event, list.digitItems));
     return row;
 }
 

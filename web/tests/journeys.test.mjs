@@ -222,11 +222,16 @@ describe("find", () => {
         await page.focus("#band-R2-3");
         await page.keyboard.press("2");
         assert.deepEqual((await items(page, "R2")).slice(0, 3), ["yellow", "viola", "red"]);
-        // A tolerance list has no digits: its own keys.
+        // In a tolerance list too the digit's colour: 2 red, 2%.
         await page.focus("#band-R2-4");
-        await page.keyboard.press("g");
+        await page.keyboard.press("2");
         await page.keyboard.press("Enter");
-        assert.equal(await line(page, "R2"), "  4.70 kohm +/- 5%");
+        assert.equal(await line(page, "R2"), "  4.70 kohm +/- 2%");
+        // C5's printed digits are picked by themselves.
+        await page.click("#tab-C5");
+        await page.focus("#band-C5-1");
+        await page.keyboard.press("4");
+        assert.equal((await items(page, "C5"))[0], "4");
         await context.close();
     });
 });
