@@ -3,6 +3,7 @@
 // (a drawing, a printed code) is one more function here.
 #include "codes/lookup.h"
 #include "codes/printed.h"
+#include "codes/text.h"
 #include "drawing/colours.h"
 #include "drawing/drawings.h"
 #include "i18n/catalogue.h"
@@ -168,6 +169,7 @@ val PageList() {
         entry.set("caption", std::string(page.caption));
         entry.set("decodes",
                   tavrix::strings::ResourceText(tavrix::strings::PageTextTable[index].decodes));
+        entry.set("printedKind", codes::PrintedPlace(page.family));
         entry.set("numberedBands", tavrix::strings::NumberedBands(page));
         entry.set("picture", "pictures/" + std::string(drawing::Drawings[index].svg));
         entry.set("drawing",
@@ -265,6 +267,47 @@ val PrintedCode(int kind, const std::string &text) {
     return answer;
 }
 
+// A code typed in the page's printed-code field beside its kind list, as
+// the window's dialog reads it: the code alone settles the kind where only
+// one kind reads it, otherwise the kind chosen (0, 1, 2 for resistor,
+// capacitor, inductor) reads it. The kind read, the line shown (empty for
+// no code), the details and the first colour page that gives the value.
+val PrintedFollowing(int chosen, const std::string &text) {
+    const std::size_t kind = chosen >= 0 && std::size_t(chosen) < codes::PrintedFamilies.size()
+                                 ? std::size_t(chosen)
+                                 : 0;
+    codes::PrintedResult result = codes::Read(std::nullopt, text);
+    const bool blank = codes::Trim(text).empty();
+    if (!result.reading && (!result.kinds.empty() || blank))
+        result = codes::Read(codes::PrintedFamilies[kind], text);
+    val answer = val::object();
+    val details = val::array();
+    val colourPage = val::null();
+    if (result.reading) {
+        answer.set("kind", codes::PrintedPlace(result.reading->kind));
+        answer.set("line", codes::LineText(*result.reading));
+        details = Texts(
+            tavrix::strings::DetailLines(*result.reading, tavrix::strings::ColourNameTexts()));
+        const std::vector<codes::ColourMatch> matches = codes::ColourPages(*result.reading);
+        if (!matches.empty()) {
+            colourPage = val::object();
+            colourPage.set("index", int(codes::PageIndex(*matches.front().page)));
+            colourPage.set("selection", SelectionValue(matches.front().selection));
+        }
+    } else {
+        answer.set("kind", int(kind));
+        const std::string error = tavrix::strings::PrintedErrorText(result.error);
+        answer.set("line",
+                   blank ? std::string()
+                         : tavrix::strings::Substitute(
+                               tavrix::strings::ResourceText(tavrix::strings::Rs::NotAPrintedCode),
+                               {std::string_view(error)}));
+    }
+    answer.set("details", details);
+    answer.set("colourPage", colourPage);
+    return answer;
+}
+
 // The page's drawing in the chosen colours, as the desktop draws it; empty
 // for a page whose picture shows no bands (C5).
 std::string Drawing(int index, const val &items) {
@@ -308,6 +351,7 @@ EMSCRIPTEN_BINDINGS(tavrix) {
     emscripten::function("drawing", &Drawing);
     emscripten::function("colours", &Colours);
     emscripten::function("printedCode", &PrintedCode);
+    emscripten::function("printedFollowing", &PrintedFollowing);
     emscripten::function("linkItems", &LinkItems);
     emscripten::function("itemsNamed", &ItemsNamed);
 }

@@ -4,6 +4,7 @@
 // text, never as markup.
 import {addressOf, readAddress} from "./address.js";
 import {copyText} from "./clipboard.js";
+import {printedReader} from "./printed.js";
 import {keepOffline} from "./update.js";
 
 const tabList = document.getElementById("tabs");
@@ -404,6 +405,7 @@ function build() {
         showDrawing(index);
         markStale(index);
     });
+    reader.retitle(text);
     findLabel.textContent = say("web.find_label");
     findField.setAttribute("aria-label", text("find"));
     findStatus.value = findSaid();
@@ -451,6 +453,25 @@ function show(index, {push = false} = {}) {
         history.pushState(null, "", addressOf(addressKeys[index]));
     decode(index);
 }
+
+// Turns to a page with those items decoded, as "Show on a colour page" does.
+function openReading(index, selection) {
+    choose(index, selection);
+    show(index, {push: true});
+    decode(index, {remember: true});
+    selectsOf(index)[0]?.focus();
+}
+
+const reader = printedReader(tavrix, openReading);
+const openReader = () => reader.open(pages[active]?.printedKind ?? -1);
+document.getElementById("printed-open").addEventListener("click", openReader);
+// Ctrl+K, as in the window.
+document.addEventListener("keydown", (event) => {
+    if (event.key.toLowerCase() === "k" && event.ctrlKey && !event.altKey && !event.metaKey && !findForm.hidden) {
+        event.preventDefault();
+        openReader();
+    }
+});
 
 // Opens what the address names: a page, or a reading on it decoded. An
 // address that names neither opens About and changes nothing else.

@@ -22,6 +22,14 @@ const settings = [
     {colorScheme: "light", viewport: {width: 360, height: 640}, locale: "hu-HU"},
 ];
 
+const audit = (page) =>
+    page.evaluate(async () => {
+        const result = await window.axe.run(document, {resultTypes: ["violations"]});
+        return result.violations.map(
+            (violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(" ")).join(", ")}`,
+        );
+    });
+
 for (const options of settings) {
     test(`every page passes the audit (${JSON.stringify(options)})`, async () => {
         // The page's policy refuses inline scripts, and so the audit's own.
@@ -39,14 +47,13 @@ for (const options of settings) {
                 await page.fill("#find-field", "1x");
                 await page.press("#find-field", "Enter");
             }
-            const violations = await page.evaluate(async () => {
-                const result = await window.axe.run(document, {resultTypes: ["violations"]});
-                return result.violations.map(
-                    (violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(" ")).join(", ")}`,
-                );
-            });
-            assert.deepEqual(violations, [], tab);
+            assert.deepEqual(await audit(page), [], tab);
         }
+        // The printed-code reader, open with a reading and its colour page.
+        await page.click("#tab-R2");
+        await page.click("#printed-open");
+        await page.fill("#printed-code", "472");
+        assert.deepEqual(await audit(page), [], "printed code");
         await context.close();
     });
 }

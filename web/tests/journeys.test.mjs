@@ -1,6 +1,8 @@
 // What phone and desktop users of the page trip over, each as a journey in
 // Chromium: history and links, copy, find, lists, screens and colours.
 import assert from "node:assert/strict";
+import {spawnSync} from "node:child_process";
+import {join} from "node:path";
 import {after, before, describe, test} from "node:test";
 
 import {open, start} from "./browser.mjs";
@@ -376,6 +378,72 @@ describe("colours", () => {
             getComputedStyle(document.body).color,
         ]);
         assert.equal(meaning, text);
+        await context.close();
+    });
+});
+
+describe("printed codes", () => {
+    const cli = (...args) => {
+        const result = spawnSync(join(process.env.TAVRIX_NATIVE_BIN, "tavrix-decode"), args, {encoding: "utf8"});
+        return {lines: result.stdout.split("\n").filter(Boolean), error: result.stderr.replace(/^tavrix-decode: /, "").trim()};
+    };
+    // The page a code is typed on, the code, and the kind letter
+    // tavrix-decode is given for what the field then reads it as (for a
+    // code no kind reads, the page's kind, which the list keeps).
+    const codes = [
+        ["R2", "472", "R"],
+        ["C1", "472", "C"],
+        ["L", "472", "L"],
+        ["R3", "01C", "R"],
+        ["R1", "4R7", "R"],
+        ["R2", "2A104J", "C"],
+        ["R4", "4n7", "C"],
+        ["C2", "104K 250V", "C"],
+        ["L", "47N", "L"],
+        ["D1", "0.1", "C"],
+        ["R2", "10%", "R"],
+        ["C3", "4x7", "C"],
+    ];
+    test("the field reads what tavrix-decode --code reads, kind from the page, following the code", async () => {
+        const {context, page, errors} = await open(site, "", phone);
+        for (const [caption, code, letter] of codes) {
+            await page.evaluate((caption) => (location.hash = `#${caption}`), caption);
+            await page.waitForFunction((caption) => document.querySelector(`#tab-${caption}`).getAttribute("aria-selected") === "true", caption);
+            await page.tap("#printed-open");
+            await page.fill("#printed-code", code);
+            const shown = await page.evaluate(() => ({
+                line: document.querySelector("#printed-line").textContent,
+                details: [...document.querySelectorAll("#printed-details li")].map((item) => item.textContent),
+                kind: document.querySelector("#printed-kind").selectedOptions[0].text,
+            }));
+            const expected = cli("--details", "--code", letter, code);
+            if (expected.lines.length) {
+                assert.equal(shown.line, expected.lines[0], `${caption} ${code}`);
+                assert.deepEqual(shown.details, expected.lines.slice(1).map((line) => line.replace(/^\t/, "")), `${caption} ${code}`);
+            } else {
+                // No kind reads it: what is wrong with it as any printed code.
+                assert.equal(shown.line, `Not a printed code: ${cli("--code", code).error}`, `${caption} ${code}`);
+                assert.deepEqual(shown.details, []);
+            }
+            assert.equal(shown.kind, {R: "resistor", C: "capacitor", L: "inductor"}[letter], `${caption} ${code}`);
+            await page.tap("#printed-close");
+        }
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+
+    test("Show on a colour page turns to the page that gives the value, decoded", async () => {
+        const {context, page} = await open(site, "#C5");
+        await page.keyboard.press("Control+K");
+        assert.equal(await page.evaluate(() => document.activeElement.id), "printed-code");
+        await page.keyboard.type("472");
+        const [first] = cli("--details", "--code", "C", "472").lines.filter((line) => line.includes("colour page:"));
+        const [, caption, colours, expectedLine] = first.match(/colour page: (\S+) (.*) = (.*)$/);
+        await page.keyboard.press("Enter");
+        assert.equal(await page.isVisible("#printed"), false);
+        assert.equal(await shown(page), `tab-${caption}`);
+        assert.equal((await line(page, caption)).trim(), expectedLine.trim());
+        assert.equal((await items(page, caption)).join(", "), colours);
         await context.close();
     });
 });
