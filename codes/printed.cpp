@@ -4,6 +4,7 @@
 #include "find.h"
 #include "text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tavrix::codes {
@@ -122,9 +123,9 @@ constexpr bool LettersAgreeAcrossDecades() {
 }
 static_assert(LettersAgreeAcrossDecades());
 
-// The colour page's units, and nanohenries below them.
-constexpr std::array<UnitStep, 3> PrintedInductanceSteps{
-    {InductanceSteps[0], InductanceSteps[1], {1e-3L, " nH"}}};
+// The colour page's units, henries above them and nanohenries below.
+constexpr std::array<UnitStep, 4> PrintedInductanceSteps{
+    {{1e6L, " H"}, InductanceSteps[0], InductanceSteps[1], {1e-3L, " nH"}}};
 
 std::span<const UnitStep> UnitsOf(Family kind) {
     switch (kind) {
@@ -155,7 +156,9 @@ Attempt Fail(std::string_view code, Problem problem, bool recognised = true,
 }
 
 Attempt Reads(Family kind, Scheme scheme, Decimal value) {
-    PrintedReading printed{{}, kind, scheme, {}, {}, {}};
+    PrintedReading printed;
+    printed.kind = kind;
+    printed.scheme = scheme;
     printed.reading.style = LineStyle::PrintedCode;
     printed.reading.value = value;
     printed.reading.units = UnitsOf(kind);
@@ -203,12 +206,118 @@ std::string Letters(const auto &table) {
     return letters;
 }
 
-Attempt ReadResistor(std::string_view code) {
+// A value written out with its unit, or with the unit's prefix and a
+// decimal point: "47nF", "2.2uF", "2.2u", "4.7kohm", "4.7kΩ", "470ohm",
+// "10uH". In the base unit; nothing when the text is not one.
+std::optional<Decimal> WrittenValue(Family kind, std::string_view code) {
+    std::string text(code);
+    for (const auto &[from, to] : {std::pair<std::string_view, std::string_view>{"\xc2\xb5", "u"},
+                                   {"\xce\xbc", "u"},
+                                   {"\xce\xa9", "ohm"}})
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from))
+            text.replace(at, from.size(), to);
+    std::string_view rest = text;
+    const auto dropSymbol = [&rest](std::string_view symbol) {
+        if (rest.size() > symbol.size() &&
+            SameLetters(rest.substr(rest.size() - symbol.size()), symbol)) {
+            rest.remove_suffix(symbol.size());
+            return true;
+        }
+        return false;
+    };
+    const bool symbol = kind == Family::Resistor    ? dropSymbol("ohms") || dropSymbol("ohm")
+                        : kind == Family::Capacitor ? dropSymbol("F")
+                                                    : dropSymbol("H");
+    if (!symbol && kind == Family::Inductor)
+        return std::nullopt; // "2.2u" is a capacitor's
+    // The prefix's power of ten over the base unit (ohm, pF, uH); m and M
+    // keep their own meanings, other letters read in either case.
+    std::optional<int> exponent;
+    const char prefix = rest.empty() ? '\0' : rest.back();
+    switch (kind == Family::Resistor ? prefix : (prefix == 'm' ? 'm' : Lower(prefix))) {
+    case 'm':
+        exponent = kind == Family::Resistor   ? -3
+                   : kind == Family::Inductor ? 3
+                                              : std::optional<int>{};
+        break;
+    case 'k':
+    case 'K':
+        exponent = kind == Family::Resistor ? 3 : std::optional<int>{};
+        break;
+    case 'M':
+        exponent = kind == Family::Resistor ? 6 : std::optional<int>{};
+        break;
+    case 'G':
+        exponent = kind == Family::Resistor ? 9 : std::optional<int>{};
+        break;
+    case 'p':
+        exponent = kind == Family::Capacitor ? 0 : std::optional<int>{};
+        break;
+    case 'n':
+        exponent = kind == Family::Capacitor  ? 3
+                   : kind == Family::Inductor ? -3
+                                              : std::optional<int>{};
+        break;
+    case 'u':
+        exponent = kind == Family::Capacitor  ? 6
+                   : kind == Family::Inductor ? 0
+                                              : std::optional<int>{};
+        break;
+    default:
+        break;
+    }
+    if (exponent)
+        rest.remove_suffix(1);
+    else if (symbol && kind == Family::Resistor)
+        exponent = 0; // "470ohm"; "01F" and "01H" are EIA-96
+    else
+        return std::nullopt;
+    const std::size_t point = rest.find_first_of(".,");
+    std::string digits(rest);
+    if (point != std::string_view::npos)
+        digits.erase(point, 1);
+    if (!AllDigits(digits) || digits.size() > 9 || !IsDigit(rest.front()) ||
+        (!symbol && point == std::string_view::npos))
+        return std::nullopt;
+    const Decimal number =
+        point == std::string_view::npos ? Decimal{Number(digits), 0} : WithPoint(rest, point);
+    return Decimal{number.units, number.scale - *exponent};
+}
+
+// A multiplier letter as the point, as on resistors and in schematics:
+// "4K7", "4k7", "1M5", "47K", "4m7". Guessing the kind, a letter after
+// three digits is a capacitor's tolerance ("104K"), not kilohms.
+std::optional<Decimal> LetterAsPoint(std::string_view code, bool strict) {
+    const std::size_t mark = code.find_first_of("kKMm");
+    if (mark == std::string_view::npos || code.size() < 2 || code.size() > 5)
+        return std::nullopt;
+    std::string digits(code);
+    digits.erase(mark, 1);
+    if (!AllDigits(digits) || (strict && mark == 3 && code.size() == 4))
+        return std::nullopt;
+    const int exponent = code[mark] == 'm' ? -3 : code[mark] == 'M' ? 6 : 3;
+    const Decimal number = WithPoint(code, mark);
+    return Decimal{number.units, number.scale - exponent};
+}
+
+Attempt ReadResistor(std::string_view code, bool strict) {
+    if (const auto written = WrittenValue(Family::Resistor, code))
+        return Reads(Family::Resistor, Scheme::WrittenValue, *written);
+    if (const auto value = LetterAsPoint(code, strict))
+        return Reads(Family::Resistor, Scheme::LetterAsPoint, *value);
     if (code == "0")
         return Reads(Family::Resistor, Scheme::ThreeDigits, {});
     if (code.size() == 3 && IsDigit(code[0]) && IsDigit(code[1]) && !IsDigit(code[2]) &&
         Upper(code[2]) >= 'A' && Upper(code[2]) <= 'Z') {
         const char letter = Upper(code[2]);
+        // "10R" is also 10 ohm with R as the point.
+        std::optional<PrintedReading> pointR;
+        if (letter == 'R') {
+            Attempt other = Reads(Family::Resistor, Scheme::ThreeDigits, WithPoint(code, 2));
+            if (other.reading->reading.value.units != 0)
+                other.reading->usualTolerance = PercentOf("5");
+            pointR = std::move(other.reading);
+        }
         const LetterPower *multiplier = nullptr;
         for (const LetterPower &row : Eia96Multipliers)
             if (row.letter == letter)
@@ -217,11 +326,15 @@ Attempt ReadResistor(std::string_view code) {
             return Fail(code, Problem::NotEia96Letter, true, code.substr(2, 1),
                         Letters(Eia96Multipliers));
         const int number = Number(code.substr(0, 2));
+        if ((number < 1 || number > int(Eia96Codes.size())) && pointR)
+            return {std::move(pointR), {}, true};
         if (number < 1 || number > int(Eia96Codes.size()))
             return Fail(code, Problem::Eia96Range);
         Attempt read = Reads(Family::Resistor, Scheme::Eia96,
                              {Eia96Codes[std::size_t(number - 1)].value, -multiplier->exponent});
         read.reading->usualTolerance = PercentOf("1");
+        if (pointR)
+            read.reading->otherReadings.push_back(std::move(*pointR));
         return read;
     }
     const std::size_t marks = CountOf(code, "Rr.");
@@ -277,7 +390,10 @@ int MarkExponent(char mark) {
 
 // The body of a capacitor code: value and tolerance letter, no voltage.
 Attempt ReadCapacitorBody(std::string_view whole, std::string_view body) {
+    if (const auto written = WrittenValue(Family::Capacitor, body))
+        return Reads(Family::Capacitor, Scheme::WrittenValue, *written);
     Tolerance tolerance;
+    char letter = 0;
     if (body.size() == 4 && AllDigits(body.substr(0, 3)) && !IsDigit(body[3]) &&
         (!IsValueMark(body[3]) || body[3] == 'P')) {
         const ToleranceLetter *row = FindToleranceLetter(Upper(body[3]));
@@ -285,15 +401,17 @@ Attempt ReadCapacitorBody(std::string_view whole, std::string_view body) {
             return Fail(whole, Problem::NotAToleranceLetter, true, body.substr(3, 1),
                         Letters(CapacitorTolerances));
         tolerance = row->meaning.tolerance;
+        letter = row->letter;
         body.remove_suffix(1);
     } else if (body.size() >= 2) {
         // A letter after a value written with its mark: "4n7K", ".1K"; in
         // "47P" the P is the value's mark.
         const std::string_view before = body.substr(0, body.size() - 1);
-        const ToleranceLetter *row = FindToleranceLetter(body.back());
-        if (row &&
+        const ToleranceLetter *row = FindToleranceLetter(Upper(body.back()));
+        if (row && !IsValueMark(body.back()) &&
             (CountOf(before, "pnuPNU.") > 0 || (before.size() == 3 && CountOf(before, "Rr") > 0))) {
             tolerance = row->meaning.tolerance;
+            letter = row->letter;
             body = before;
         }
     }
@@ -336,6 +454,12 @@ Attempt ReadCapacitorBody(std::string_view whole, std::string_view body) {
     } else {
         return Fail(whole, Problem::NotACapacitorCode, false);
     }
+    // B, C and D are picofarads on parts of 10 pF and below; on larger
+    // ones the letter is something else (tantalum makers print C for 16 V).
+    if (tolerance.kind == Tolerance::Kind::Picofarad && read.reading->reading.number > 10) {
+        read.reading->notATolerance = letter;
+        tolerance = {};
+    }
     read.reading->reading.tolerance = tolerance;
     return read;
 }
@@ -345,14 +469,19 @@ std::optional<Decimal> PlainVoltage(std::string_view text) {
     if (text.size() < 2 || (text.back() != 'V' && text.back() != 'v'))
         return std::nullopt;
     text.remove_suffix(1);
+    // "1KV", "1.5kV": kilovolts, as on high-voltage discs.
+    const bool kilo = text.size() >= 2 && Lower(text.back()) == 'k';
+    if (kilo)
+        text.remove_suffix(1);
     const std::size_t point = text.find('.');
     std::string digits(text);
     if (point != std::string_view::npos)
         digits.erase(point, 1);
     if (!AllDigits(digits) || digits.size() > 6)
         return std::nullopt;
-    return Normalized(point == std::string_view::npos ? Decimal{Number(text), 0}
-                                                      : WithPoint(text, point));
+    const Decimal volts =
+        point == std::string_view::npos ? Decimal{Number(text), 0} : WithPoint(text, point);
+    return Normalized({volts.units, volts.scale - (kilo ? 3 : 0)});
 }
 
 std::string VoltageCodeList() {
@@ -362,7 +491,15 @@ std::string VoltageCodeList() {
     return codes;
 }
 
-Attempt ReadCapacitor(std::string_view whole, const std::vector<std::string_view> &words) {
+Attempt ReadCapacitor(std::string_view whole, std::vector<std::string_view> words) {
+    // "104 K": the letter apart, as the find reads it.
+    std::string joined;
+    if (words.size() >= 2 && words[1].size() == 1 && FindToleranceLetter(Upper(words[1][0])) &&
+        IsDigit(words[0].back())) {
+        joined = std::string(words[0]) + std::string(words[1]);
+        words.erase(words.begin() + 1);
+        words[0] = joined;
+    }
     std::optional<Decimal> after;
     if (words.size() == 3 && (words[2] == "V" || words[2] == "v"))
         after = PlainVoltage(std::string(words[1]) + "V");
@@ -371,13 +508,13 @@ Attempt ReadCapacitor(std::string_view whole, const std::vector<std::string_view
     if (words.size() != 1 && !after)
         return Fail(whole, Problem::CapacitorWords, words.size() <= 3);
     const std::string_view code = words[0];
-    if (code.size() > 2 && IsDigit(code[0]) && code[1] >= 'A' && code[1] <= 'Z') {
+    if (code.size() > 2 && IsDigit(code[0]) && Upper(code[1]) >= 'A' && Upper(code[1]) <= 'Z') {
         Attempt rest = ReadCapacitorBody(whole, code.substr(2));
         if (rest.reading) {
             const std::string_view pair = code.substr(0, 2);
             const VoltageCode *found = nullptr;
             for (const VoltageCode &row : VoltageCodes)
-                if (pair == row.code)
+                if (SameLetters(pair, row.code))
                     found = &row;
             if (found) {
                 if (after)
@@ -385,7 +522,10 @@ Attempt ReadCapacitor(std::string_view whole, const std::vector<std::string_view
                 rest.reading->reading.voltage = Normalized(found->volts);
                 return rest;
             }
-            if (!IsValueMark(code[1]) && code[1] != 'R')
+            // Before three digits the pair can only be a voltage code: 1N104K
+            // is no 1.104 nF.
+            if ((!IsValueMark(code[1]) && Upper(code[1]) != 'R') ||
+                rest.reading->scheme == Scheme::CapacitorDigits)
                 return Fail(whole, Problem::NotAVoltageCode, true, pair, VoltageCodeList());
         }
     }
@@ -395,7 +535,27 @@ Attempt ReadCapacitor(std::string_view whole, const std::vector<std::string_view
     return read;
 }
 
+Attempt ReadInductorValue(std::string_view code, bool strict);
+
+// A tolerance letter after the code, as on inductors: "473J", "4R7M".
+// Guessing the kind, "104K" is a capacitor's.
 Attempt ReadInductor(std::string_view code, bool strict) {
+    if (const auto written = WrittenValue(Family::Inductor, code))
+        return Reads(Family::Inductor, Scheme::WrittenValue, *written);
+    if (!strict && code.size() == 4 && !IsDigit(code.back())) {
+        const ToleranceLetter *row = FindToleranceLetter(Upper(code.back()));
+        if (row && row->meaning.tolerance.kind == Tolerance::Kind::Percent &&
+            row->meaning.tolerance.minus == row->meaning.tolerance.plus) {
+            Attempt read = ReadInductorValue(code.substr(0, 3), strict);
+            if (read.reading)
+                read.reading->reading.tolerance = row->meaning.tolerance;
+            return read;
+        }
+    }
+    return ReadInductorValue(code, strict);
+}
+
+Attempt ReadInductorValue(std::string_view code, bool strict) {
     if (code.size() == 3 && AllDigits(code))
         return Reads(Family::Inductor, Scheme::InductorDigits,
                      {Number(code.substr(0, 2)), -(code[2] - '0')});
@@ -412,7 +572,9 @@ Attempt ReadInductor(std::string_view code, bool strict) {
         return Fail(code, Problem::NotAnInductorCode, false);
     const Decimal value = WithPoint(code, mark);
     if (Lower(code[mark]) == 'r') {
-        if (code.size() != 3 || mark == 2)
+        // R last is the point after the digits: "10R" is 10 uH; guessing
+        // the kind, it is a resistor's.
+        if (code.size() != 3 || (strict && mark == 2))
             return Fail(code, Problem::InductorPoint);
         return Reads(Family::Inductor, Scheme::InductorDigits, value);
     }
@@ -431,7 +593,7 @@ Attempt ReadAs(Family kind, std::string_view code, const std::vector<std::string
         read.error.asked = kind;
         return read;
     }
-    return kind == Family::Resistor ? ReadResistor(code) : ReadInductor(code, strict);
+    return kind == Family::Resistor ? ReadResistor(code, strict) : ReadInductor(code, strict);
 }
 
 } // namespace
@@ -529,12 +691,47 @@ PrintedResult Read(std::optional<Family> kind, std::string_view text) {
     return result;
 }
 
-std::string LineText(const PrintedReading &printed) {
-    return LineText(printed.reading);
+std::string ValueText(const PrintedReading &printed) {
+    const Reading &reading = printed.reading;
+    const UnitStep &step = StepFor(reading.number, reading.units);
+    std::string number =
+        ToText(Decimal{reading.value.units, reading.value.scale + ExponentOf(step)}, 2);
+    if (number.size() < 6)
+        number.insert(0, 6 - number.size(), ' ');
+    return number + step.literal;
 }
+
+std::string LineText(const PrintedReading &printed) {
+    // The pages' line, with every figure of the value.
+    const std::string line = LineText(printed.reading);
+    const std::size_t value = FormatWithUnit(printed.reading.number, printed.reading.units).size();
+    return ValueText(printed) + line.substr(value);
+}
+
+namespace {
+
+bool ShowsTolerance(LineStyle style) {
+    return style != LineStyle::ValueOnly && style != LineStyle::VoltsOnly;
+}
+
+bool ShowsVoltage(LineStyle style) {
+    return style == LineStyle::PercentAndVolts || style == LineStyle::VoltsOnly;
+}
+
+// How many of a code's facts besides its value a line shows.
+int Shown(LineStyle style) {
+    return (ShowsTolerance(style) ? 1 : 0) + (ShowsVoltage(style) ? 1 : 0);
+}
+
+} // namespace
 
 std::vector<ColourMatch> ColourPages(const PrintedReading &printed) {
     const Reading &reading = printed.reading;
+    std::optional<Tolerance> tolerance;
+    if (reading.tolerance.kind != Tolerance::Kind::None)
+        tolerance = reading.tolerance;
+    else if (printed.usualTolerance.kind != Tolerance::Kind::None)
+        tolerance = printed.usualTolerance;
     std::vector<ColourMatch> whole, valueOnly;
     for (const PageInfo &page : Pages) {
         if (page.family != printed.kind || TakesPrintedCode(page))
@@ -544,21 +741,43 @@ std::vector<ColourMatch> ColourPages(const PrintedReading &printed) {
         const auto hundredths = UnitsAt({reading.value.units, reading.value.scale + shift}, 2);
         if (!hundredths)
             continue;
-        Query query;
-        query.value = *hundredths;
-        const std::vector<Selection> any = Find(page, query);
-        if (any.empty())
+        const LineStyle style = page.style;
+        const bool showsTolerance = ShowsTolerance(style);
+        const bool showsVoltage = ShowsVoltage(style);
+        const bool showsCoefficient =
+            style == LineStyle::PercentAndTC || style == LineStyle::PlusMinusAndPpm;
+        // Whole when the line shows what the code says and nothing it does
+        // not; else the selection keeps as much of it as the page has.
+        const bool mayBeWhole = !showsCoefficient && (!showsTolerance || tolerance) &&
+                                (!showsVoltage || reading.voltage);
+        std::optional<Selection> found;
+        bool complete = false;
+        for (const bool withTolerance : {true, false})
+            for (const bool withVoltage : {true, false}) {
+                Query query;
+                query.value = *hundredths;
+                if (withTolerance && showsTolerance)
+                    query.tolerance = tolerance;
+                if (withVoltage && showsVoltage)
+                    query.voltage = reading.voltage;
+                if (found)
+                    continue;
+                if (const std::vector<Selection> all = Find(page, query); !all.empty()) {
+                    found = all.front();
+                    complete = withTolerance && withVoltage;
+                }
+            }
+        if (!found)
             continue;
-        query.tolerance = reading.tolerance.kind != Tolerance::Kind::None ? reading.tolerance
-                                                                          : printed.usualTolerance;
-        if (query.tolerance->kind == Tolerance::Kind::None)
-            query.tolerance.reset();
-        query.voltage = reading.voltage;
-        if (const std::vector<Selection> all = Find(page, query); !all.empty())
-            whole.push_back({&page, all.front(), true});
+        if (mayBeWhole && complete)
+            whole.push_back({&page, *found, true});
         else
-            valueOnly.push_back({&page, any.front(), false});
+            valueOnly.push_back({&page, *found, false});
     }
+    // The lines that show most of the code first: C3 for 2A104J.
+    std::stable_sort(whole.begin(), whole.end(), [](const ColourMatch &a, const ColourMatch &b) {
+        return Shown(a.page->style) > Shown(b.page->style);
+    });
     whole.insert(whole.end(), valueOnly.begin(), valueOnly.end());
     return whole;
 }

@@ -36,16 +36,22 @@ enum class Scheme : std::uint8_t {
     CapacitorMicro,    // 0.1, .1 (microfarads)
     InductorDigits,    // 101, 4R7 (microhenries)
     InductorNanohenry, // 47N, 4N7
+    WrittenValue,      // 47nF, 2.2uF, 4.7kohm, 10uH: the value with its unit
+    LetterAsPoint,     // 4K7, 1M5, 47K: a multiplier letter as the point
 };
 
 struct PrintedReading {
     std::string code; // as typed, without outer blanks
-    Family kind;
-    Scheme scheme;
+    Family kind = Family::Resistor;
+    Scheme scheme = Scheme::ThreeDigits;
     Reading reading;          // the value in ohm, pF or uH, exactly
     Tolerance usualTolerance; // of parts with this code when none is marked
     // The third digit 8 or 9, which page C5 reads otherwise.
     std::optional<ChartNote> c5Differs;
+    // B, C or D on a part above 10 pF, where it is no tolerance.
+    std::optional<char> notATolerance;
+    // How else the same code reads as this kind: "10R" as 10 ohm.
+    std::vector<PrintedReading> otherReadings;
 };
 
 // What is wrong with a code, and the parts of it concerned; the words for
@@ -96,8 +102,12 @@ std::optional<Family> KindOf(std::string_view letter);
 std::string_view KindName(Family kind); // "resistor", as the JSON names it
 std::string_view BaseUnit(Family kind); // "ohm", "pF", "uH"
 
-// The line, in the pages' style: "  4.70 kohm", "100.00 nF +/- 5% 100V".
+// The line, in the pages' style but with every figure the code carries:
+// "  4.70 kohm", " 0.976 ohm", "100.00 nF +/- 5% 100V".
 std::string LineText(const PrintedReading &printed);
+
+// Its value alone: " 0.976 ohm", "  4.70 H".
+std::string ValueText(const PrintedReading &printed);
 
 // A colour page's selection that gives the same value; whole when its line
 // also shows the tolerance (or the code's usual one) and voltage.

@@ -1,6 +1,7 @@
 #include "printed.h"
 
 #include "codes/lookup.h"
+#include "codes/text.h"
 #include "json.h"
 #include "strings/colournames.h"
 #include "strings/explain.h"
@@ -67,6 +68,12 @@ int ReadPrintedCode(const std::vector<std::string_view> &operands, bool details,
     if (operands.size() > 1 && codes::KindOf(operands[0])) {
         kind = codes::KindOf(operands[0]);
         first = 1;
+    } else if (operands.size() > 1 && operands[0].size() == 1 &&
+               codes::Upper(operands[0][0]) >= 'A' && codes::Upper(operands[0][0]) <= 'Z') {
+        // A letter in front is a kind, even a wrong one.
+        err << "tavrix-decode: " << operands[0]
+            << ": the kind is R, C or L, as in --code R 472, or left out\n";
+        return 2;
     }
     std::string code;
     for (std::size_t i = first; i < operands.size(); ++i)

@@ -111,8 +111,7 @@ std::string PrintedErrorText(const codes::PrintedError &error) {
     };
     // "a capacitor (100.00 nF)"
     const auto reads = [&](const codes::PrintedReading &printed) {
-        const std::string value(
-            codes::Trim(codes::FormatWithUnit(printed.reading.number, printed.reading.units)));
+        const std::string value(codes::Trim(codes::ValueText(printed)));
         return Text(byKind(printed.kind, Rs::PrintedAsResistor, Rs::PrintedAsCapacitor,
                            Rs::PrintedAsInductor),
                     {value});
@@ -210,6 +209,10 @@ std::string SchemeText(codes::Scheme scheme) {
         return Text(Rs::SchemeInductorDigits);
     case Scheme::InductorNanohenry:
         return Text(Rs::SchemeInductorNanohenry);
+    case Scheme::WrittenValue:
+        return Text(Rs::SchemeWrittenValue);
+    case Scheme::LetterAsPoint:
+        return Text(Rs::SchemeLetterAsPoint);
     }
     return {};
 }
@@ -284,11 +287,24 @@ std::vector<std::string> DetailLines(const codes::PrintedReading &printed,
     if (printed.reading.tolerance.kind == Tolerance::Kind::None &&
         printed.usualTolerance.kind != Tolerance::Kind::None)
         lines.push_back(Text(Rs::PrintedUsualTolerance, {codes::ToText(printed.usualTolerance)}));
+    if (printed.notATolerance)
+        lines.push_back(Text(Rs::PrintedNotATolerance, {std::string(1, *printed.notATolerance)}));
+    for (const codes::PrintedReading &other : printed.otherReadings)
+        lines.push_back(Text(Rs::PrintedAlsoReads,
+                             {codes::Trim(codes::ValueText(other)), SchemeText(other.scheme)}));
     const std::vector<codes::ColourMatch> matches = codes::ColourPages(printed);
-    for (const codes::ColourMatch &match : matches)
-        lines.push_back(Text(Rs::PrintedColourPage,
-                             {match.page->caption, ItemsOf(*match.page, match.selection, names),
-                              codes::Trim(codes::DecodeLine(*match.page, match.selection))}));
+    for (const codes::ColourMatch &match : matches) {
+        // A page that cannot show what the code says gives the value alone.
+        const codes::Reading reading = codes::Read(*match.page, match.selection);
+        lines.push_back(
+            match.whole
+                ? Text(Rs::PrintedColourPage,
+                       {match.page->caption, ItemsOf(*match.page, match.selection, names),
+                        codes::Trim(codes::LineText(reading))})
+                : Text(Rs::PrintedSameValue,
+                       {match.page->caption, ItemsOf(*match.page, match.selection, names),
+                        codes::Trim(codes::FormatWithUnit(reading.number, reading.units))}));
+    }
     if (matches.empty())
         lines.push_back(Text(Rs::PrintedNoColourPage));
     AddNotes(lines, details);

@@ -185,6 +185,15 @@ constexpr std::array<Row, ResourceStringCount> Rows{{
     // TRANSLATORS: %1 is a colour page (R2), %2 its bands' colours, %3 its line.
     {Rs::PrintedColourPage, "details.colour_page", N_("colour page: %1 %2 = %3")},
     {Rs::PrintedNoColourPage, "details.no_colour_page", N_("colour page: none gives this value")},
+    // TRANSLATORS: a colour page whose line cannot show the code's tolerance or voltage:
+    // %1 is the page (C3), %2 its bands' colours, %3 the value alone.
+    {Rs::PrintedSameValue, "details.same_value", N_("same value: %1 %2 = %3")},
+    // TRANSLATORS: %1 is a value with its unit, %2 how the code was read that way.
+    {Rs::PrintedAlsoReads, "details.also_reads", N_("also reads as: %1, %2")},
+    // TRANSLATORS: %1 is the letter B, C or D after a capacitor code above 10 pF.
+    {Rs::PrintedNotATolerance, "details.not_a_tolerance",
+     N_("%1 is no tolerance here: B, C and D are +/- 0.1, 0.25 and 0.5 pF, for parts of 10 pF "
+        "and below; tantalum makers print C for 16 V")},
     // TRANSLATORS: how a printed code was read, after "read as: resistor, ".
     {Rs::SchemeThreeDigits, "scheme.three_digits",
      N_("three digits: two significant digits and a power of ten, R the point")},
@@ -201,6 +210,10 @@ constexpr std::array<Row, ResourceStringCount> Rows{{
     {Rs::SchemeInductorDigits, "scheme.inductor_digits",
      N_("three digits in uH: two significant digits and a power of ten, R the point")},
     {Rs::SchemeInductorNanohenry, "scheme.inductor_nanohenry", N_("N as the point, in nH")},
+    {Rs::SchemeWrittenValue, "scheme.written_value",
+     N_("the value with its unit, as written: 47nF, 2.2uF, 4.7kohm, 10uH")},
+    {Rs::SchemeLetterAsPoint, "scheme.letter_as_point",
+     N_("the multiplier letter as the point: 4K7, 1M5, 47K")},
     {Rs::NoteC5ReadsThirdDigit8, "details.note_c5_8",
      N_("page C5 reads the third digit 8 as x10^8; the charts, and this reading, as x0.01")},
     {Rs::NoteC5ReadsThirdDigit9, "details.note_c5_9",
@@ -242,7 +255,7 @@ constexpr std::array<Row, ResourceStringCount> Rows{{
     {Rs::PrintedNotAnInductorCode, "printed.not_inductor",
      N_("%1: not an inductor code like 101, 4R7, 47N or 4N7")},
     {Rs::PrintedInductorPoint, "printed.inductor_point",
-     N_("%1: with R as the point an inductor code has three characters, R not last")},
+     N_("%1: with R as the point an inductor code has three characters, like 4R7 or 10R")},
     {Rs::PrintedResistorOneWord, "printed.resistor_one_word",
      N_("%1: a resistor code is one word")},
     {Rs::PrintedInductorOneWord, "printed.inductor_one_word",

@@ -141,7 +141,55 @@ INSTANTIATE_TEST_SUITE_P(
         Example{L, "102", "  1.00 mH", Scheme::InductorDigits},
         Example{L, "R47", "470.00 nH", Scheme::InductorDigits},
         Example{L, "47N", " 47.00 nH", Scheme::InductorNanohenry},
-        Example{L, "4N7", "  4.70 nH", Scheme::InductorNanohenry}),
+        Example{L, "4N7", "  4.70 nH", Scheme::InductorNanohenry},
+        // A value with its unit is that value, the unit no tolerance letter.
+        Example{Any, "47nF", " 47.00 nF", Scheme::WrittenValue},
+        Example{Any, "100pF", "100.00 pF", Scheme::WrittenValue},
+        Example{Any, "47uF 25V", " 47.00 uF 25V", Scheme::WrittenValue},
+        Example{Any, "2.2uF", "  2.20 uF", Scheme::WrittenValue},
+        Example{Any,
+                "10\xc2\xb5"
+                "F",
+                " 10.00 uF", Scheme::WrittenValue},
+        Example{Any, "10uH", " 10.00 uH", Scheme::WrittenValue},
+        Example{L, "2.2mH", "  2.20 mH", Scheme::WrittenValue},
+        Example{Any, "4.7kohm", "  4.70 kohm", Scheme::WrittenValue},
+        Example{Any, "4.7k\xce\xa9", "  4.70 kohm", Scheme::WrittenValue},
+        Example{Any, "470ohm", "470.00 ohm", Scheme::WrittenValue},
+        // The multiplier letter as the point, m and M as SI writes them.
+        Example{Any, "4k7", "  4.70 kohm", Scheme::LetterAsPoint},
+        Example{Any, "4K7", "  4.70 kohm", Scheme::LetterAsPoint},
+        Example{Any, "47K", " 47.00 kohm", Scheme::LetterAsPoint},
+        Example{Any, "1M5", "  1.50 Mohm", Scheme::LetterAsPoint},
+        Example{R, "100K", "100.00 kohm", Scheme::LetterAsPoint},
+        Example{Any, "4m7", "0.0047 ohm", Scheme::LetterAsPoint},
+        // High-voltage discs: kilovolts.
+        Example{Any, "102 1KV", "  1.00 nF 1000V", Scheme::CapacitorDigits},
+        Example{Any, "222M 2KV", "  2.20 nF +/- 20% 2000V", Scheme::CapacitorDigits},
+        Example{Any, "471K 1kV", "470.00 pF +/- 10% 1000V", Scheme::CapacitorDigits},
+        Example{Any, "103Z 1.5kV", " 10.00 nF -20% +80% 1500V", Scheme::CapacitorDigits},
+        // Letters in either case; the letter apart as the find takes it.
+        Example{Any, "104k", "100.00 nF +/- 10%", Scheme::CapacitorDigits},
+        Example{Any, "2a104j", "100.00 nF +/- 5% 100V", Scheme::CapacitorDigits},
+        Example{Any, "104 K", "100.00 nF +/- 10%", Scheme::CapacitorDigits},
+        Example{Any, "104 k 250V", "100.00 nF +/- 10% 250V", Scheme::CapacitorDigits},
+        Example{Any, "4n7k", "  4.70 nF +/- 10%", Scheme::CapacitorValue},
+        // Above 10 pF, C is no tolerance.
+        Example{C, "107C", "100.00 uF", Scheme::CapacitorDigits},
+        // Inductors: R last, tolerance letters, henries.
+        Example{L, "10R", " 10.00 uH", Scheme::InductorDigits},
+        Example{L, "473J", " 47.00 mH +/- 5%", Scheme::InductorDigits},
+        Example{L, "100K", " 10.00 uH +/- 10%", Scheme::InductorDigits},
+        Example{L, "101M", "100.00 uH +/- 20%", Scheme::InductorDigits},
+        Example{L, "4R7M", "  4.70 uH +/- 20%", Scheme::InductorDigits},
+        Example{L, "475", "  4.70 H", Scheme::InductorDigits},
+        // Every figure the code carries: 976 x 0.001, 4.99, 1.02 x 10^5.
+        Example{Any, "96Z", " 0.976 ohm", Scheme::Eia96},
+        Example{Any, "68Y", "  4.99 ohm", Scheme::Eia96},
+        Example{Any, "02D", "102.00 kohm", Scheme::Eia96},
+        Example{Any, "4991", "  4.99 kohm", Scheme::FourDigits},
+        Example{Any, "1001", "  1.00 kohm", Scheme::FourDigits},
+        Example{R, "R102", " 0.102 ohm", Scheme::FourDigits}),
     [](const auto &info) {
         std::string name = std::string(info.param.kind ? KindName(*info.param.kind) : "any") + "_";
         for (const char *p = info.param.code; *p; ++p)
@@ -178,27 +226,47 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.code); });
 
 struct LetterCase {
-    char letter;
-    const char *tolerance; // as the line writes it
+    const char *code;
+    const char *line; // the tolerance as the line writes it
 };
+std::ostream &operator<<(std::ostream &out, const LetterCase &l) {
+    return out << l.code;
+}
 
 class ToleranceLetters : public testing::TestWithParam<LetterCase> {};
 
 TEST_P(ToleranceLetters, AfterTheDigits) {
-    const PrintedResult result = Read(Any, std::string("471") + GetParam().letter);
+    const PrintedResult result = Read(Any, GetParam().code);
     ASSERT_TRUE(result.reading) << int(result.error.kind);
-    EXPECT_EQ(LineText(*result.reading), std::string("470.00 pF ") + GetParam().tolerance);
+    EXPECT_EQ(LineText(*result.reading), GetParam().line);
 }
 
+// B, C and D give picofarads, on parts of 10 pF and below.
 INSTANTIATE_TEST_SUITE_P(Charts, ToleranceLetters,
-                         testing::Values(LetterCase{'B', "+/- 0.1 pF"},
-                                         LetterCase{'C', "+/- 0.25 pF"},
-                                         LetterCase{'D', "+/- 0.5 pF"}, LetterCase{'F', "+/- 1%"},
-                                         LetterCase{'G', "+/- 2%"}, LetterCase{'J', "+/- 5%"},
-                                         LetterCase{'K', "+/- 10%"}, LetterCase{'M', "+/- 20%"},
-                                         LetterCase{'Z', "-20% +80%"},
-                                         LetterCase{'P', "-0% +100%"}),
-                         [](const auto &info) { return std::string(1, info.param.letter); });
+                         testing::Values(LetterCase{"010B", "  1.00 pF +/- 0.1 pF"},
+                                         LetterCase{"100C", " 10.00 pF +/- 0.25 pF"},
+                                         LetterCase{"1R5D", "  1.50 pF +/- 0.5 pF"},
+                                         LetterCase{"471F", "470.00 pF +/- 1%"},
+                                         LetterCase{"471G", "470.00 pF +/- 2%"},
+                                         LetterCase{"471J", "470.00 pF +/- 5%"},
+                                         LetterCase{"471K", "470.00 pF +/- 10%"},
+                                         LetterCase{"471M", "470.00 pF +/- 20%"},
+                                         LetterCase{"471Z", "470.00 pF -20% +80%"},
+                                         LetterCase{"471P", "470.00 pF -0% +100%"}),
+                         [](const auto &info) { return std::string(info.param.code); });
+
+// Above 10 pF they are no tolerance: 107C is a 100 uF tantalum part, C its
+// 16 V; the details say why the line has no tolerance.
+TEST(ToleranceLetters, PicofaradsOnlyUpTo10pF) {
+    for (const char *code : {"107C", "471B", "110D", "476C"}) {
+        const PrintedResult result = Read(C, code);
+        ASSERT_TRUE(result.reading) << code;
+        EXPECT_EQ(result.reading->reading.tolerance.kind, Tolerance::Kind::None) << code;
+        EXPECT_EQ(result.reading->notATolerance, code[3]) << code;
+    }
+    EXPECT_EQ(LineText(*Read(C, "107C").reading), "100.00 uF");
+    EXPECT_FALSE(Read(C, "100C").reading->notATolerance);
+}
 
 TEST(PrintedKinds, AmbiguousCodesNameEveryKind) {
     EXPECT_EQ(Read(Any, "104").kinds, (std::vector<Family>{R, C, L}));
@@ -218,6 +286,13 @@ TEST(PrintedDetails, VoltageCodeFindsTheWholeLine) {
     EXPECT_EQ(pages[0].page->caption, "C3");
     EXPECT_TRUE(pages[0].whole);
     EXPECT_EQ(DecodeLine(*pages[0].page, pages[0].selection), "100.00 nF 5% 100V");
+    // C1 shows the value and nothing the code does not say; C2 and C4
+    // cannot show all of it.
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_EQ(pages[1].page->caption, "C1");
+    EXPECT_TRUE(pages[1].whole);
+    EXPECT_FALSE(pages[2].whole);
+    EXPECT_FALSE(pages[3].whole);
 }
 
 // 0.1 pF +/- 0.25 pF: the range starts at zero, not below.

@@ -109,7 +109,8 @@ private slots:
         QCOMPARE(Line(), "100.00 pF");
         QTest::keyClick(Kind(), Qt::Key_Down);
         QCOMPARE(Line(), "100.00 uH");
-        QVERIFY(Details().contains(Tr("colour page: L ", "színkódos lap: L ") +
+        // No tolerance marked: L's line would add one, so the value alone.
+        QVERIFY(Details().contains(Tr("same value: L ", "azonos érték: L ") +
                                    Tr("brown, black, brown, ", "barna, fekete, barna, ")));
     }
 

@@ -327,8 +327,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R, "47", "47: a resistor code has three or four characters, or is 0"},
         BadCase{R, "10000", "10000: a resistor code has three or four characters, or is 0"},
         BadCase{C, "01C", "01C: not a capacitor code; it reads as a resistor (10.00 kohm)"},
-        BadCase{R, "104K", "104K: not a resistor code; it reads as a capacitor (100.00 nF)"},
-        BadCase{L, "4n7K", "4n7K: not an inductor code; it reads as a capacitor (4.70 nF)"},
+        BadCase{R, "2A104J", "2A104J: not a resistor code; it reads as a capacitor (100.00 nF)"},
+        BadCase{L, "2A104J", "2A104J: not an inductor code; it reads as a capacitor (100.00 nF)"},
+        // A pair before three digits that is no voltage code.
+        BadCase{Any, "1N104K",
+                "1N104K: 1N is not an EIA voltage code; the codes are 0E 0G 0L 0J 1A 1C 1D 1E 1V "
+                "1G 1H 1J 1K 2A 2Q 2B 2C 2Z 2D 2P 2E 2F 2V 2G 2W 2H 2J 2K 3A"},
+        // 4 700 000 uH in henries.
+        BadCase{Any, "475",
+                "475: reads as a resistor (4.70 Mohm), a capacitor (4.70 uF) or an inductor "
+                "(4.70 H); give the kind"},
         BadCase{Any, "104",
                 "104: reads as a resistor (100.00 kohm), a capacitor (100.00 nF) or an inductor "
                 "(100.00 mH); give the kind"},
@@ -341,7 +349,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{L, "1001", "1001: not an inductor code; it reads as a resistor (1.00 kohm)"},
         BadCase{L, "12345", "12345: not an inductor code like 101, 4R7, 47N or 4N7"},
         BadCase{L, "4R",
-                "4R: with R as the point an inductor code has three characters, R not last"}));
+                "4R: with R as the point an inductor code has three characters, like 4R7 "
+                "or 10R"}));
 
 } // namespace
 } // namespace tavrix::strings::test
