@@ -299,6 +299,10 @@ constexpr std::array<Row, ResourceStringCount> Rows{{
     {Rs::WebNewVersion, "web.new_version", N_("A new version of Tavrix is ready.")},
     // TRANSLATORS: the button that loads the new version.
     {Rs::WebReload, "web.reload", N_("Reload")},
+    // TRANSLATORS: a list of buttons, each a page where the value typed is found.
+    {Rs::WebFoundElsewhere, "web.found_elsewhere", N_("Found on other pages:")},
+    // TRANSLATORS: a button's name: %1 is a page's caption, %2 what it decodes.
+    {Rs::WebGoToPage, "web.go_to_page", N_("Go to %1: %2")},
 }};
 
 // Every row in place and filled: a missing row leaves the last ones empty.

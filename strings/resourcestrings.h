@@ -188,6 +188,8 @@ enum class Rs {
     WebNoClipboard,
     WebNewVersion,
     WebReload,
+    WebFoundElsewhere,
+    WebGoToPage,
     Count // not a text: the number of them
 };
 

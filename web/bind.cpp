@@ -248,6 +248,26 @@ val FindValue(int index, const std::string &text) {
     return answer;
 }
 
+// The pages where the typed value finds selections, in page order, with
+// how many each has: where a value typed on the wrong page is found.
+val FindEverywhere(const std::string &text) {
+    val found = val::array();
+    for (std::size_t index = 0; index < codes::Pages.size(); ++index) {
+        const PageInfo &page = codes::Pages[index];
+        const codes::ParsedQuery parsed = codes::ParseQuery(page, text);
+        if (!parsed.query)
+            continue;
+        const std::size_t count = codes::Find(page, *parsed.query).size();
+        if (count == 0)
+            continue;
+        val entry = val::object();
+        entry.set("index", int(index));
+        entry.set("count", int(count));
+        found.call<void>("push", entry);
+    }
+    return found;
+}
+
 // A code printed on a part, as the desktop's dialog reads it: kind 0, 1, 2
 // for resistor, capacitor, inductor, or -1 for whatever the code settles;
 // its line and details, or what is wrong with it.
@@ -348,6 +368,7 @@ EMSCRIPTEN_BINDINGS(tavrix) {
     emscripten::function("details", &DetailLines);
     emscripten::function("reading", &ReadingOf);
     emscripten::function("find", &FindValue);
+    emscripten::function("findEverywhere", &FindEverywhere);
     emscripten::function("drawing", &Drawing);
     emscripten::function("colours", &Colours);
     emscripten::function("printedCode", &PrintedCode);

@@ -381,6 +381,7 @@ let findSaid = () => "";
 function sayFind(what) {
     findSaid = what;
     findStatus.value = what();
+    document.getElementById("find-elsewhere").hidden = true;
 }
 
 // Builds every page in the current language, keeping what the user chose.
@@ -409,6 +410,7 @@ function build() {
     findLabel.textContent = say("web.find_label");
     findField.setAttribute("aria-label", text("find"));
     findStatus.value = findSaid();
+    document.getElementById("find-elsewhere").hidden = true;
     languageMenu.setAttribute("aria-label", say("web.language"));
     document.getElementById("about-description").textContent = text("whatis");
     document.getElementById("about-licence").textContent = text("licence");
@@ -515,6 +517,36 @@ function showMatch(index) {
     sayFind(() => filled(text("matchof"), at, count));
 }
 
+// A value the page does not show: the pages that do, each a button that
+// turns to it and shows its best match.
+const elsewhere = document.getElementById("find-elsewhere");
+
+function offerElsewhere(index, typed) {
+    const found = tavrix.findEverywhere(typed).filter((page) => page.index !== index);
+    elsewhere.hidden = found.length === 0;
+    elsewhere.querySelector("p").textContent = say("web.found_elsewhere");
+    elsewhere.querySelector(".buttons").replaceChildren(
+        ...found.map(({index: other}) => {
+            const button = element("button", {
+                type: "button",
+                "aria-label": filled(say("web.go_to_page"), pages[other].caption, pages[other].decodes),
+            }, pages[other].caption);
+            button.addEventListener("click", () => findOn(other, typed));
+            return button;
+        }),
+    );
+}
+
+function findOn(index, typed) {
+    show(index, {push: true});
+    findField.value = typed;
+    const answer = tavrix.find(index, typed);
+    finds[index] = {text: typed, matches: answer.matches, at: 0};
+    if (answer.matches.length)
+        showMatch(index);
+    findField.focus();
+}
+
 findForm.addEventListener("submit", (event) => {
     event.preventDefault();
 });
@@ -540,11 +572,13 @@ findField.addEventListener("keydown", (event) => {
         if (answer.error) {
             const error = answer.error;
             sayFind(() => filled(text("notvalue"), error));
+            offerElsewhere(index, typed);
             return;
         }
         if (!answer.matches.length) {
             const nearest = answer.nearest.join(", ");
             sayFind(() => text("nomatch") + (nearest ? ` ${filled(text("nearest"), nearest)}` : ""));
+            offerElsewhere(index, typed);
             return;
         }
     } else {

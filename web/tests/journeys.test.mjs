@@ -215,6 +215,41 @@ describe("find", () => {
         await context.close();
     });
 
+    test("a value typed on the wrong page says where it is found and goes there", async () => {
+        const captions = ["R1", "R2", "R3", "R4", "C1", "C2", "C3", "C4", "C5", "D1", "D2", "D3", "L"];
+        const foundBy = (text) =>
+            captions.filter((caption) => {
+                const result = spawnSync(join(process.env.TAVRIX_NATIVE_BIN, "tavrix-decode"), ["--find", caption, text], {encoding: "utf8"});
+                return result.status === 0 && result.stdout.trim() !== "";
+            });
+        const {context, page} = await open(site, "#R2", phone);
+        for (const [text, other] of [["100n", "C1"], ["1N4148", "D3"]]) {
+            await page.fill("#find-field", text);
+            await page.press("#find-field", "Enter");
+            await page.waitForSelector("#find-elsewhere:not([hidden])");
+            assert.equal(await page.textContent("#find-elsewhere p"), "Found on other pages:");
+            const offered = await page.$$eval("#find-elsewhere button", (buttons) => buttons.map((button) => button.textContent));
+            assert.deepEqual(offered, foundBy(text).filter((caption) => caption !== "R2"), text);
+            assert.match(await page.getAttribute(`#find-elsewhere button:text-is("${other}")`, "aria-label"), new RegExp(`^Go to ${other}: `));
+            await page.tap(`#find-elsewhere button:text-is("${other}")`);
+            assert.equal(await shown(page), `tab-${other}`);
+            assert.match(await page.textContent("#find-status"), /^Match 1 of /);
+            assert.equal(await page.inputValue("#find-field"), text);
+            await page.tap("#tab-R2");
+        }
+        await context.close();
+    });
+
+    test("a decimal comma is read in German, and the line keeps its full stop", async () => {
+        const {context, page} = await open(site, "#R2", {locale: "de-DE"});
+        await page.fill("#find-field", "4,7k 5%");
+        await page.press("#find-field", "Enter");
+        assert.equal(await page.textContent("#find-status"), "Treffer 1 von 1");
+        assert.deepEqual(await items(page, "R2"), ["gelb", "violett", "rot", "gold"]);
+        assert.equal(await line(page, "R2"), "  4.70 kohm +/- 5%");
+        await context.close();
+    });
+
     test("the digit keys pick in the lists as in the window", async () => {
         const {context, page} = await open(site, "#R2");
         await page.focus("#band-R2-1");
@@ -302,6 +337,17 @@ describe("screens", () => {
             }
             await context.close();
         });
+
+    test("C5's picture shows the code chosen", async () => {
+        const {context, page} = await open(site, "#C5", phone);
+        const before = await page.getAttribute("#page-C5 .picture", "src");
+        for (const [band, digit] of [[1, "4"], [2, "7"], [3, "2"]])
+            await page.selectOption(`#band-C5-${band}`, {label: digit});
+        const src = decodeURIComponent(await page.getAttribute("#page-C5 .picture", "src"));
+        assert.notEqual(src, before);
+        assert.match(src, />472[A-Z]<\/text>/);
+        await context.close();
+    });
 
     test("the drawing is as wide as a phone, and beside the bands on a wide screen", async () => {
         const narrow = await open(site, "#R2", phone);
