@@ -1,5 +1,7 @@
 #include "darkdesktop.h"
 
+#include "drawing/colours.h"
+
 #include <QEvent>
 #include <QLabel>
 
@@ -8,8 +10,8 @@
 namespace tavrix::frmmain {
 namespace {
 
-// What the pictures were drawn for: a white ground, or near it.
-constexpr QRgb Plate = 0xfff4f4f4;
+// What the pictures were drawn for, and their outlines chosen against.
+constexpr QRgb Plate = 0xff000000 | drawing::Plate;
 
 // Enough for text of the window's size.
 constexpr double ReadableContrast = 4.5;

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -197,6 +198,10 @@ void PrintedCodeDialog::ShowOnColourPage() {
         widgets.boxes[band]->setCurrentIndex(match->selection[band]);
     pressOk();
     accept();
+    // On the page's tab, which says which page it turned to; the band lists
+    // are a Tab away.
+    pageControl->window()->activateWindow();
+    pageControl->tabBar()->setFocus(Qt::OtherFocusReason);
 }
 
 void InstallPrintedCode(QTabWidget *pageControl, std::vector<PageWidgets> widgets,

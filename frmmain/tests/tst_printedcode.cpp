@@ -128,6 +128,9 @@ private slots:
         QCOMPARE(driver->box("ComboBox26")->currentIndex(), 4); // red: x100
         QCOMPARE(driver->box("ComboBox21")->currentIndex(), 1); // gold: 5 %
         QCOMPARE(driver->text("Label46"), "  4.70 kohm +/- 5%");
+        // On the tab, which tells which page it turned to.
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTRY_COMPARE(QApplication::focusWidget(), driver->pageControl()->tabBar());
     }
 
     void aBadCodeChangesNothingAndEscapeCloses() {
