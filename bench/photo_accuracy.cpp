@@ -117,7 +117,7 @@ int main(int argc, char **argv) {
     for (const Label &label : ReadLabels(folder / "labels.csv")) {
         std::ifstream in(folder / label.file, std::ios::binary);
         const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-        const auto decoded = imagefile::Decode(bytes, 800);
+        const auto decoded = imagefile::Decode(bytes, photo::EnoughSide);
         Tally &tally = tallies[label.source];
         ++tally.photos;
         if (!decoded.error.empty()) {

@@ -16,11 +16,45 @@ const std::array<float, 256> &LinearLevels() {
 }
 
 namespace {
-double LabCurve(double t) {
-    constexpr double e = 216.0 / 24389.0;
-    constexpr double k = 24389.0 / 27.0;
-    return t > e ? std::cbrt(t) : (k * t + 16) / 116;
+
+constexpr double Toe = 216.0 / 24389.0;
+constexpr double Slope = 24389.0 / 27.0;
+
+double ExactCurve(double t) {
+    return t > Toe ? std::cbrt(t) : (Slope * t + 16) / 116;
 }
+
+// Newton's cube root, for the table at compile time.
+constexpr double CubeRoot(double t) {
+    double root = t < 1 ? 1 : t;
+    for (int i = 0; i < 60; ++i)
+        root -= (root * root * root - t) / (3 * root * root);
+    return root;
+}
+
+// The curve tabulated over 0 to 2 (white balance may lift a channel above
+// 1), interpolated: a cube root per channel of every cell looked at costs
+// more than the rest of the reading.
+constexpr int CurveSteps = 1024;
+constexpr int CurveTop = 2;
+constexpr auto CurveTable = [] {
+    std::array<float, CurveTop * CurveSteps + 2> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double t = double(i) / CurveSteps;
+        values[i] = float(t > Toe ? CubeRoot(t) : (Slope * t + 16) / 116);
+    }
+    return values;
+}();
+
+double LabCurve(double t) {
+    if (!(t >= 0 && t < CurveTop))
+        return ExactCurve(t);
+    const double at = t * CurveSteps;
+    const int i = int(at);
+    const double w = at - i;
+    return CurveTable[std::size_t(i)] * (1 - w) + CurveTable[std::size_t(i) + 1] * w;
+}
+
 } // namespace
 
 Lab ToLab(const Linear &rgb) {

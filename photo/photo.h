@@ -19,6 +19,11 @@ namespace tavrix::photo {
 
 enum class PixelFormat : std::uint8_t { Rgb, Rgba };
 
+// The reader finds the body on a coarse grid and reads it in columns: a
+// photo with this many pixels on its longer side loses it nothing, so a
+// large one may be decoded at reduced size, down to this.
+inline constexpr int EnoughSide = 480;
+
 // Eight bits a channel, rows stride bytes apart, top row first.
 struct Pixels {
     std::span<const std::uint8_t> bytes;

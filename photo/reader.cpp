@@ -57,6 +57,10 @@ public:
 
     int Width() const { return pixels_.width; }
     int Height() const { return pixels_.height; }
+    int Channels() const { return channels_; }
+    const std::uint8_t *Row(int y) const {
+        return pixels_.bytes.data() + std::ptrdiff_t(y) * pixels_.stride;
+    }
 
     Linear At(int x, int y) const {
         x = std::clamp(x, 0, pixels_.width - 1);
@@ -129,23 +133,31 @@ struct Coarse {
         height = (picture.Height() + cell - 1) / cell;
         cells.resize(std::size_t(width) * std::size_t(height));
         // A few pixels of each cell stand for it: the cells only need to
-        // tell the part from the ground.
-        const int step = std::max(1, cell / 3);
-        for (int cy = 0; cy < height; ++cy)
-            for (int cx = 0; cx < width; ++cx) {
-                Linear sum;
-                int count = 0;
-                for (int y = cy * cell; y < std::min(picture.Height(), (cy + 1) * cell); y += step)
-                    for (int x = cx * cell; x < std::min(picture.Width(), (cx + 1) * cell);
-                         x += step) {
-                        const Linear c = picture.At(x, y);
-                        sum.r += c.r;
-                        sum.g += c.g;
-                        sum.b += c.b;
-                        ++count;
-                    }
-                cells[std::size_t(cy * width + cx)] = {sum.r / count, sum.g / count, sum.b / count};
+        // tell the part from the ground. Row by row, as the pixels lie.
+        const int step = std::max(1, cell - 1);
+        std::vector<int> counts(cells.size(), 0);
+        for (int y = 0; y < picture.Height(); y += step) {
+            const std::uint8_t *row = picture.Row(y);
+            Linear *line = cells.data() + std::size_t(y / cell) * std::size_t(width);
+            int *lineCounts = counts.data() + std::size_t(y / cell) * std::size_t(width);
+            for (int x = 0; x < picture.Width(); x += step) {
+                const std::uint8_t *p = row + std::ptrdiff_t(x) * picture.Channels();
+                const Linear c = ToLinear(p[0], p[1], p[2]);
+                Linear &sum = line[x / cell];
+                sum.r += c.r;
+                sum.g += c.g;
+                sum.b += c.b;
+                ++lineCounts[x / cell];
             }
+        }
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const int cx = int(i) % width, cy = int(i) / width;
+            // A cell of the last row or column that no step fell in.
+            if (counts[i] == 0)
+                cells[i] = picture.At(cx * cell, cy * cell);
+            else
+                cells[i] = {cells[i].r / counts[i], cells[i].g / counts[i], cells[i].b / counts[i]};
+        }
     }
 
     Vec Centre(int cx, int cy) const { return {(cx + 0.5) * cell, (cy + 0.5) * cell}; }
