@@ -4,6 +4,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -115,7 +116,6 @@ struct JpegState {
     jpeg_decompress_struct info;
     JpegErrors errors;
     jpeg_progress_mgr progress;
-    std::vector<std::uint8_t> row;
     std::string error;
     unsigned fileWidth = 0;
 };
@@ -172,6 +172,7 @@ struct PngState {
     std::vector<std::uint8_t> row;
     std::vector<std::uint8_t> whole;
     std::int64_t fileWidth = 0;
+    std::optional<Shrinker> shrink;
 };
 
 void PngRead(png_structp png, png_bytep data, std::size_t length) {
@@ -194,6 +195,8 @@ void PngFail(png_structp png, png_const_charp message) {
 
 void PngWarn(png_structp, png_const_charp) {}
 
+// Nothing with a destructor lives in this frame: libpng leaves it by
+// longjmp.
 void DecodePng(png_structp png, png_infop info, int minLongSide, Image &out, PngState &state) {
     if (setjmp(png_jmpbuf(png)))
         return;
@@ -215,7 +218,8 @@ void DecodePng(png_structp png, png_infop info, int minLongSide, Image &out, Png
     png_read_update_info(png, info);
     const std::int64_t longSide = std::max(width, height);
     const int factor = int(std::max<std::int64_t>(1, longSide / std::max(1, minLongSide)));
-    Shrinker shrink(int(width), int(height), factor, out);
+    state.shrink.emplace(int(width), int(height), factor, out);
+    Shrinker &shrink = *state.shrink;
     if (passes == 1) {
         state.row.resize(std::size_t(width) * 3);
         for (std::int64_t y = 0; y < height; ++y) {
