@@ -51,6 +51,7 @@ QLabel *PlainLabel(const QString &name, QWidget *parent) {
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop); // not centred in the room the dialog grows
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
