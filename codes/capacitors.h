@@ -133,15 +133,18 @@ inline constexpr std::array<FormItem, 8> C5Tolerances{{
 
 inline constexpr BandList PowerMultiplierBand{PowerMultipliers, 0};
 
-inline constexpr std::array C1Bands{PowerMultiplierBand, FirstDigitBand, DigitBand};
-inline constexpr std::array C2Bands{BandList{C2TempCoefficients, 0}, FirstDigitBand, DigitBand,
-                                    PowerMultiplierBand, BandList{C2Tolerances, 0}};
-inline constexpr std::array C3Bands{FirstDigitBand, DigitBand, BandList{SilverGoldMultipliers, 0},
-                                    BandList{C3Tolerances, 0}, BandList{C3Voltages, 0}};
-inline constexpr std::array C4Bands{FirstDigitBand, DigitBand, BandList{C4Multipliers, 0},
-                                    BandList{C4Voltages, 0}};
-inline constexpr std::array C5Bands{BandList{{}, 0, C5Digits}, BandList{{}, 0, C5Digits},
-                                    BandList{{}, 0, C5Multipliers}, BandList{{}, 0, C5Tolerances}};
+inline constexpr std::array<BandList, 3> C1Bands{PowerMultiplierBand, FirstDigitBand, DigitBand};
+inline constexpr std::array<BandList, 5> C2Bands{BandList{C2TempCoefficients, 0}, FirstDigitBand,
+                                                 DigitBand, PowerMultiplierBand,
+                                                 BandList{C2Tolerances, 0}};
+inline constexpr std::array<BandList, 5> C3Bands{
+    FirstDigitBand, DigitBand, BandList{SilverGoldMultipliers, 0}, BandList{C3Tolerances, 0},
+    BandList{C3Voltages, 0}};
+inline constexpr std::array<BandList, 4> C4Bands{
+    FirstDigitBand, DigitBand, BandList{C4Multipliers, 0}, BandList{C4Voltages, 0}};
+inline constexpr std::array<BandList, 4> C5Bands{
+    BandList{{}, 0, C5Digits}, BandList{{}, 0, C5Digits}, BandList{{}, 0, C5Multipliers},
+    BandList{{}, 0, C5Tolerances}};
 
 void DecodeC1(DecodeRun &run, BandSelection bands);
 void DecodeC2(DecodeRun &run, BandSelection bands);

@@ -23,9 +23,10 @@ inline constexpr std::array<BandItem, 10> SuffixLetters{{
 
 inline constexpr BandList SuffixBand{SuffixLetters, 9};
 
-inline constexpr std::array D1Bands{FirstDigitBand, DigitBand, SuffixBand};
-inline constexpr std::array D2Bands{FirstDigitBand, DigitBand, DigitBand, SuffixBand};
-inline constexpr std::array D3Bands{FirstDigitBand, DigitBand, DigitBand, DigitBand, SuffixBand};
+inline constexpr std::array<BandList, 3> D1Bands{FirstDigitBand, DigitBand, SuffixBand};
+inline constexpr std::array<BandList, 4> D2Bands{FirstDigitBand, DigitBand, DigitBand, SuffixBand};
+inline constexpr std::array<BandList, 5> D3Bands{FirstDigitBand, DigitBand, DigitBand, DigitBand,
+                                                 SuffixBand};
 
 // "1N", a digit per band but the last, then the last band's letter if any;
 // the run's number stays unused.

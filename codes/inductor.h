@@ -22,7 +22,7 @@ inline constexpr std::array<BandItem, 8> InductorTolerances{{
 // Silver to yellow: the first seven multipliers.
 inline constexpr auto InductorMultipliers = std::span(SilverGoldMultipliers).first<7>();
 
-inline constexpr std::array LBands{
+inline constexpr std::array<BandList, 4> LBands{
     FirstDigitBand,
     DigitBand,
     BandList{InductorMultipliers, 0},

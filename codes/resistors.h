@@ -31,12 +31,12 @@ inline constexpr BandList ResistorMultiplierBand{SilverGoldMultipliers, 0};
 inline constexpr BandList ResistorToleranceBand{ResistorTolerances, 0};
 inline constexpr BandList ResistorCoefficientBand{ResistorTempCoefficients, 0};
 
-inline constexpr std::array R1Bands{FirstDigitBand, DigitBand, ResistorMultiplierBand};
-inline constexpr std::array R2Bands{FirstDigitBand, DigitBand, ResistorMultiplierBand,
-                                    ResistorToleranceBand};
-inline constexpr std::array R3Bands{FirstDigitBand, DigitBand, DigitBand, ResistorMultiplierBand,
-                                    ResistorToleranceBand};
-inline constexpr std::array R4Bands{
+inline constexpr std::array<BandList, 3> R1Bands{FirstDigitBand, DigitBand, ResistorMultiplierBand};
+inline constexpr std::array<BandList, 4> R2Bands{FirstDigitBand, DigitBand, ResistorMultiplierBand,
+                                                 ResistorToleranceBand};
+inline constexpr std::array<BandList, 5> R3Bands{FirstDigitBand, DigitBand, DigitBand,
+                                                 ResistorMultiplierBand, ResistorToleranceBand};
+inline constexpr std::array<BandList, 6> R4Bands{
     FirstDigitBand,         DigitBand, DigitBand, ResistorMultiplierBand, ResistorToleranceBand,
     ResistorCoefficientBand};
 
