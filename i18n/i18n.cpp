@@ -112,22 +112,11 @@ std::vector<std::string> PosixLanguages(const char *language, const char *lcAll,
     return languages;
 }
 
-std::string_view PosixLocaleLanguage(const char *lcAll, const char *lcMessages, const char *lang) {
-    for (const char *value : {lcAll, lcMessages, lang}) {
-        if (value == nullptr || *value == '\0')
-            continue;
-        // language[_territory][.codeset][@modifier]; "C" and "POSIX" have no
-        // two-letter language, and a three-letter one is another language
-        // than its first two letters.
-        const std::string_view locale(value);
-        const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
-        return language.size() == 2 ? language : std::string_view();
-    }
-    return {};
-}
-
 #ifdef _WIN32
-std::string GetLanguageCode() {
+namespace {
+
+// The language of the Windows user locale; "en" when it has none.
+std::string UserLocaleLanguage() {
     std::string abbreviation;
     // The first call yields the length needed, terminating zero included.
     if (const int length = GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SABBREVLANGNAME, nullptr, 0);
@@ -139,8 +128,10 @@ std::string GetLanguageCode() {
     return LanguageCodeFromAbbreviation(abbreviation);
 }
 
+} // namespace
+
 std::vector<std::string> GetLanguageCodes() {
-    return {GetLanguageCode()};
+    return {UserLocaleLanguage()};
 }
 
 std::string ExecutablePath() {
@@ -156,11 +147,6 @@ std::string ExecutablePath() {
     return {};
 }
 #else
-std::string GetLanguageCode() {
-    return LanguageCodeFromAbbreviation(PosixLocaleLanguage(
-        std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
-}
-
 std::vector<std::string> GetLanguageCodes() {
     return PosixLanguages(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
                           std::getenv("LC_MESSAGES"), std::getenv("LANG"));

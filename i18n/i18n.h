@@ -17,10 +17,6 @@ struct ResourceString {
     std::string current;
 };
 
-// Two lower-case ASCII letters from the user's locale; "en" when there is
-// none or it is not two letters.
-std::string GetLanguageCode();
-
 // The full path of the running executable, or empty when unknown.
 std::string ExecutablePath();
 
@@ -42,11 +38,6 @@ void ApplyCatalogue(const Catalogue &catalogue, std::span<ResourceString> string
 // "hu"): its first two characters if both are ASCII letters, else "en".
 std::string LanguageCodeFromAbbreviation(std::string_view abbreviation);
 
-// The language of the first of LC_ALL, LC_MESSAGES and LANG that is set and
-// not empty ("hu_HU.UTF-8" gives "hu"); empty for "C", "POSIX", nothing set,
-// or a language part that is not two characters. Null means unset.
-std::string_view PosixLocaleLanguage(const char *lcAll, const char *lcMessages, const char *lang);
-
 // The languages to try, best first, read from the environment as GNU
 // gettext reads it: the entries of the colon-separated LANGUAGE when it is
 // set and the locale (the first of LC_ALL, LC_MESSAGES and LANG that is set)
@@ -58,7 +49,8 @@ std::vector<std::string> PosixLanguages(const char *language, const char *lcAll,
                                         const char *lcMessages, const char *lang);
 
 // The languages of this process, best first: PosixLanguages of its
-// environment, or on Windows the user locale's language.
+// environment, or on Windows the user locale's language (from its
+// abbreviated name, as LanguageCodeFromAbbreviation reads it).
 std::vector<std::string> GetLanguageCodes();
 
 // Applies the catalogue beside the executable of the first language whose

@@ -51,11 +51,13 @@ TEST_F(UserLocale, AbbreviatedLanguageName) {
 }
 
 TEST_F(UserLocale, GivesTheLanguageCode) {
-    EXPECT_EQ(GetLanguageCode(), language_);
+    EXPECT_EQ(GetLanguageCodes(), std::vector<std::string>{language_});
 }
 
 TEST_F(UserLocale, NamesTheCatalogueOfThatLanguage) {
-    const std::string path = CataloguePath(ExecutablePath(), GetLanguageCode());
+    const std::vector<std::string> languages = GetLanguageCodes();
+    ASSERT_EQ(languages.size(), 1u);
+    const std::string path = CataloguePath(ExecutablePath(), languages[0]);
     EXPECT_EQ(path, Directory(ExecutablePath()) + "message\\dor_" + language_ + ".mo");
 }
 

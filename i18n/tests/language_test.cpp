@@ -39,44 +39,43 @@ INSTANTIATE_TEST_SUITE_P(
         AbbreviationCase{"PastZ", "[[", "en"}, AbbreviationCase{"BeforeA", "@@", "en"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// --- POSIX locale variables ------------------------------------------------
+// --- POSIX locale variables, without LANGUAGE ------------------------------
 
 struct LocaleCase {
     const char *name;
     const char *lcAll;
     const char *lcMessages;
     const char *lang;
-    const char *code;
+    std::vector<std::string> languages; // empty: English
 };
 
 class PosixLocaleTest : public ::testing::TestWithParam<LocaleCase> {};
 
 TEST_P(PosixLocaleTest, FirstSetVariableGivesTheLanguage) {
     const LocaleCase &c = GetParam();
-    EXPECT_EQ(LanguageCodeFromAbbreviation(PosixLocaleLanguage(c.lcAll, c.lcMessages, c.lang)),
-              c.code);
+    EXPECT_EQ(PosixLanguages(nullptr, c.lcAll, c.lcMessages, c.lang), c.languages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Variables, PosixLocaleTest,
-    ::testing::Values(LocaleCase{"NothingSet", nullptr, nullptr, nullptr, "en"},
-                      LocaleCase{"AllEmpty", "", "", "", "en"},
-                      LocaleCase{"LangOnly", nullptr, nullptr, "hu_HU.UTF-8", "hu"},
-                      LocaleCase{"MessagesOverLang", nullptr, "de_DE.UTF-8", "hu_HU.UTF-8", "de"},
-                      LocaleCase{"AllOverMessages", "hu_HU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8",
-                                 "hu"},
-                      LocaleCase{"EmptyAllIsUnset", "", "de_DE", "hu_HU", "de"},
-                      LocaleCase{"EmptyMessagesIsUnset", nullptr, "", "hu_HU", "hu"},
-                      LocaleCase{"CWins", "C", nullptr, "hu_HU.UTF-8", "en"},
-                      LocaleCase{"Posix", nullptr, nullptr, "POSIX", "en"},
-                      LocaleCase{"CUtf8", nullptr, nullptr, "C.UTF-8", "en"},
-                      LocaleCase{"LanguageOnly", nullptr, nullptr, "de", "de"},
-                      LocaleCase{"Codeset", nullptr, nullptr, "hu.UTF-8", "hu"},
-                      LocaleCase{"Modifier", nullptr, nullptr, "de_DE@euro", "de"},
-                      LocaleCase{"UpperCase", nullptr, nullptr, "HU_HU", "hu"},
-                      LocaleCase{"ThreeLetterLanguage", nullptr, nullptr, "fil_PH.UTF-8", "en"},
-                      LocaleCase{"Path", nullptr, nullptr, "../../x", "en"},
-                      LocaleCase{"DigitInLanguage", nullptr, nullptr, "h1_HU", "en"}),
+    ::testing::Values(LocaleCase{"NothingSet", nullptr, nullptr, nullptr, {}},
+                      LocaleCase{"AllEmpty", "", "", "", {}},
+                      LocaleCase{"LangOnly", nullptr, nullptr, "hu_HU.UTF-8", {"hu"}},
+                      LocaleCase{"MessagesOverLang", nullptr, "de_DE.UTF-8", "hu_HU.UTF-8", {"de"}},
+                      LocaleCase{
+                          "AllOverMessages", "hu_HU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", {"hu"}},
+                      LocaleCase{"EmptyAllIsUnset", "", "de_DE", "hu_HU", {"de"}},
+                      LocaleCase{"EmptyMessagesIsUnset", nullptr, "", "hu_HU", {"hu"}},
+                      LocaleCase{"CWins", "C", nullptr, "hu_HU.UTF-8", {}},
+                      LocaleCase{"Posix", nullptr, nullptr, "POSIX", {}},
+                      LocaleCase{"CUtf8", nullptr, nullptr, "C.UTF-8", {}},
+                      LocaleCase{"LanguageOnly", nullptr, nullptr, "de", {"de"}},
+                      LocaleCase{"Codeset", nullptr, nullptr, "hu.UTF-8", {"hu"}},
+                      LocaleCase{"Modifier", nullptr, nullptr, "de_DE@euro", {"de"}},
+                      LocaleCase{"UpperCase", nullptr, nullptr, "HU_HU", {"hu"}},
+                      LocaleCase{"ThreeLetterLanguage", nullptr, nullptr, "fil_PH.UTF-8", {}},
+                      LocaleCase{"Path", nullptr, nullptr, "../../x", {}},
+                      LocaleCase{"DigitInLanguage", nullptr, nullptr, "h1_HU", {}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // --- LANGUAGE, the priority list ---------------------------------------------
@@ -127,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 #ifndef _WIN32
-// Sets the three variables for one test and puts the old values back.
+// Sets the four variables for one test and puts the old values back.
 class LocaleEnvironmentTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -149,26 +148,23 @@ protected:
     }
 
 private:
-    static constexpr std::array<const char *, 3> kNames{"LC_ALL", "LC_MESSAGES", "LANG"};
-    std::array<std::optional<std::string>, 3> saved_;
+    static constexpr std::array<const char *, 4> kNames{"LANGUAGE", "LC_ALL", "LC_MESSAGES",
+                                                        "LANG"};
+    std::array<std::optional<std::string>, 4> saved_;
 };
 
-TEST_F(LocaleEnvironmentTest, GetLanguageCodeReadsTheEnvironment) {
+TEST_F(LocaleEnvironmentTest, GetLanguageCodesReadsTheEnvironment) {
+    Set("LANGUAGE", nullptr);
     Set("LC_ALL", nullptr);
     Set("LC_MESSAGES", "");
     Set("LANG", "hu_HU.UTF-8");
-    EXPECT_EQ(GetLanguageCode(), "hu");
+    EXPECT_EQ(GetLanguageCodes(), std::vector<std::string>{"hu"});
+    Set("LANGUAGE", "de:hu");
+    EXPECT_EQ(GetLanguageCodes(), (std::vector<std::string>{"de", "hu"}));
     Set("LC_ALL", "C.UTF-8");
-    EXPECT_EQ(GetLanguageCode(), "en");
+    EXPECT_EQ(GetLanguageCodes(), std::vector<std::string>{});
 }
 #endif
-
-TEST(LanguageCodeTest, IsAlwaysTwoLowerCaseLetters) {
-    const std::string code = GetLanguageCode();
-    ASSERT_EQ(code.size(), 2u);
-    for (const char c : code)
-        EXPECT_TRUE(c >= 'a' && c <= 'z') << code;
-}
 
 // --- Executable and catalogue paths -----------------------------------------
 
@@ -217,14 +213,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "C:\\" + kLongDirectory + "\\message\\dor_hu.mo"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Without a style, the platform's: on POSIX a backslash is part of a name.
 TEST(CataloguePathTest, NativeFormUsesThePlatformsStyle) {
 #ifdef _WIN32
-    constexpr PathStyle native = PathStyle::Windows;
+    EXPECT_EQ(CataloguePath("C:\\Tools\\dor.exe", "hu"), "C:\\Tools\\message\\dor_hu.mo");
+    EXPECT_EQ(CataloguePath("/usr/bin/tavrix", "hu"), "/usr/bin/message\\dor_hu.mo");
 #else
-    constexpr PathStyle native = PathStyle::Posix;
+    EXPECT_EQ(CataloguePath("C:\\Tools\\dor.exe", "hu"), "message/dor_hu.mo");
+    EXPECT_EQ(CataloguePath("/usr/bin/tavrix", "hu"), "/usr/bin/message/dor_hu.mo");
 #endif
-    for (const char *executable : {"C:\\Tools\\dor.exe", "/usr/bin/tavrix"})
-        EXPECT_EQ(CataloguePath(executable, "hu"), CataloguePath(executable, "hu", native));
 }
 
 } // namespace
