@@ -57,9 +57,8 @@ std::string Echoed(std::string_view text) {
         const auto lead = static_cast<unsigned char>(text[at]);
         const std::size_t length = SequenceLength(text, at);
         std::string piece;
-        if (length == 0)
-            piece = "\\x" + Hex(lead, 2);
-        else if (lead < 0x20 || lead == 0x7f)
+        // Bytes that are no character, and control characters, by value.
+        if (length == 0 || lead < 0x20 || lead == 0x7f)
             piece = "\\x" + Hex(lead, 2);
         else if (lead == '\\')
             piece = "\\\\";

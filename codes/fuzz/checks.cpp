@@ -140,9 +140,7 @@ bool LineShows(const PageInfo &page, std::string_view line, const Query &query) 
             !tail.ends_with("TC:" + std::string(ppm > 0 ? "+" : "") + std::to_string(ppm)))
             return false;
     }
-    if (query.voltage && !EndsWithWord(tail, Written(*query.voltage) + "V"))
-        return false;
-    return true;
+    return !query.voltage || EndsWithWord(tail, Written(*query.voltage) + "V");
 }
 
 bool SameQuery(const Query &a, const Query &b) {

@@ -71,8 +71,9 @@ std::string MoImage(std::vector<std::pair<std::string, std::string>> entries) {
     for (std::uint32_t i = 0; i < count; ++i) {
         for (const auto &[table, text] :
              {std::pair{msgids, &entries[i].first}, {translations, &entries[i].second}}) {
-            PutWord(image, table + 8 * i, static_cast<std::uint32_t>(text->size()));
-            PutWord(image, table + 8 * i + 4, static_cast<std::uint32_t>(image.size()));
+            const std::size_t entry = table + 8 * std::size_t{i};
+            PutWord(image, entry, static_cast<std::uint32_t>(text->size()));
+            PutWord(image, entry + 4, static_cast<std::uint32_t>(image.size()));
             image += *text;
             image += '\0';
         }

@@ -243,7 +243,7 @@ TEST_P(PageDrawing, EveryItemShowsItsColour) {
 // tried on each colour of that one.
 TEST_P(PageDrawing, EveryBandStandsOutFromWhatItLiesOn) {
     const std::size_t page = GetParam();
-    if (Drawings[page].printed.size())
+    if (!Drawings[page].printed.empty())
         GTEST_SKIP() << "printed digits";
     const auto grounds = Grounds.at(std::string(codes::Pages[page].caption));
     const auto bands = codes::Pages[page].code->bands;
@@ -268,8 +268,10 @@ TEST_P(PageDrawing, EveryBandStandsOutFromWhatItLiesOn) {
                     continue;
                 ++checked;
                 const std::string tag = Tag(svg, id);
-                SCOPED_TRACE(std::string(codes::Pages[page].caption) + " " + id + " item " +
-                             std::to_string(item) + " on " + beneath.front() + ": " + tag);
+                std::string trace(codes::Pages[page].caption);
+                trace += " " + id + " item " + std::to_string(item) + " on " + beneath.front();
+                trace += ": " + tag;
+                SCOPED_TRACE(trace);
                 if (Distance(shades, beneath) >= Apart)
                     continue;
                 const std::optional<std::string> stroke = Attribute(tag, "stroke");
