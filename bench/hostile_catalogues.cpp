@@ -64,6 +64,21 @@ std::string Image(const std::vector<Entry> &entries, std::uint32_t hashSize, Fil
     return image;
 }
 
+// The smallest prime above four thirds of count, as msgfmt sizes its table:
+// every step of the probe then reaches every slot.
+std::uint32_t HashSizeFor(std::size_t count) {
+    const auto isPrime = [](std::uint32_t n) {
+        for (std::uint32_t d = 2; d * d <= n; ++d)
+            if (n % d == 0)
+                return false;
+        return n > 2;
+    };
+    std::uint32_t size = std::uint32_t(count * 4 / 3 + 1);
+    while (!isPrime(size))
+        ++size;
+    return size;
+}
+
 std::string Hashed(const std::vector<Entry> &entries, std::uint32_t hashSize) {
     std::vector<std::uint32_t> slots(hashSize, 0);
     for (std::uint32_t i = 0; i < entries.size(); ++i) {
@@ -102,9 +117,11 @@ std::string Make(std::string_view kind) {
     if (kind == "oversized")
         return Hashed({{"Colour code decoder", std::string(kMaxCatalogueBytes - 200, 'x')}}, 3);
     if (kind == "longest")
-        return Hashed(EveryText(std::string(256, 'x')), 101);
+        return Hashed(EveryText(std::string(256, 'x')),
+                      HashSizeFor(tavrix::strings::ResourceStringCount));
     if (kind == "markup")
-        return Hashed(EveryText("<img src=/dev/zero>"), 101);
+        return Hashed(EveryText("<img src=/dev/zero>"),
+                      HashSizeFor(tavrix::strings::ResourceStringCount));
     return {};
 }
 

@@ -39,6 +39,9 @@ enum Field : std::uint64_t {
 // a catalogue with fewer has none, and its sorted msgids are searched.
 constexpr std::uint32_t kMinHashSize = 3;
 
+// Slots a search visits at most.
+constexpr std::uint64_t kMaxProbes = 128;
+
 constexpr bool UsableSize(std::uint64_t size) {
     return size >= kHeaderSize && size <= kMaxCatalogueBytes;
 }
@@ -179,9 +182,12 @@ std::string_view Catalogue::Find(std::string_view msgid) const {
     const std::uint64_t step = 1 + hash % (hashSize_ - 2);
     std::uint64_t slot = hash % hashSize_;
     // An intact table reaches msgid, or an empty slot, after at most one
-    // slot per string; beyond that, or once every slot has been seen, the
-    // table is damaged or full and the search ends.
-    for (std::uint64_t probe = 0; probe < hashSize_ && probe <= count_; ++probe) {
+    // slot per string, and msgfmt's, filled to three quarters, within a few
+    // (more than kMaxProbes in one search in 10^16); beyond that, or once
+    // every slot has been seen, the table is damaged, forged or full and
+    // the search ends, so that no catalogue can make start-up slow.
+    for (std::uint64_t probe = 0; probe < hashSize_ && probe <= count_ && probe < kMaxProbes;
+         ++probe) {
         const std::uint32_t entry = Word(hashTable_ + kHashEntrySize * slot);
         if (entry == 0)
             return {};

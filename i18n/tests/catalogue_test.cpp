@@ -367,6 +367,25 @@ TEST(BuiltCatalogueTest, ProbeEndsAfterMoreSlotsThanStrings) {
     EXPECT_EQ(catalogue.Lookup("red"), "piros");
 }
 
+// "red" behind other texts in the slots its search visits: found after 127
+// of them, not after 128, the most a search visits.
+TEST(BuiltCatalogueTest, SearchEndsAfter128Slots) {
+    for (const std::uint32_t before : {127u, 128u}) {
+        std::vector<MoEntry> entries{{"red", "piros"}};
+        for (int i = 0; i < 299; ++i)
+            entries.push_back({"x" + std::to_string(i), "y"});
+        MoImage image(entries, 401);
+        const std::uint32_t hash = MoHash("red");
+        std::uint32_t slot = hash % 401;
+        for (std::uint32_t probe = 0; probe <= before;
+             ++probe, slot = (slot + 1 + hash % 399) % 401)
+            image.Put(image.HashSlot(slot), probe == before ? 1 : 2 + probe);
+        Catalogue catalogue;
+        ASSERT_TRUE(catalogue.Parse(image.bytes));
+        EXPECT_EQ(catalogue.Lookup("red"), before < 128 ? "piros" : "") << before;
+    }
+}
+
 TEST(BuiltCatalogueTest, TranslationEndsAtItsFirstZeroByte) {
     Catalogue catalogue;
     ASSERT_TRUE(catalogue.Parse(MoImage({MoEntry{"red", std::string("piros\0rot", 9)}}).bytes));
