@@ -107,7 +107,7 @@ double PagePrior(const codes::PageInfo &page, const Body &body) {
     if (page.family != codes::Family::Inductor)
         return 1;
     const double hue = std::atan2(body.colour.b, body.colour.a) * 180 / 3.14159265358979;
-    const bool green = Chroma(body.colour) > 12 && hue > 100 && hue < 200;
+    const bool green = Chroma(body.colour) > 15 && hue > 120 && hue < 200;
     return green ? 1.5 : 0.3;
 }
 

@@ -193,15 +193,27 @@ Gains Balance(const Coarse &coarse, const Linear *white) {
         return {grey / std::max(white->r, 1e-4), grey / std::max(white->g, 1e-4),
                 grey / std::max(white->b, 1e-4)};
     }
-    Linear mean;
-    for (const Linear &c : coarse.cells) {
-        mean.r += c.r;
-        mean.g += c.g;
-        mean.b += c.b;
+    // Without one, the glare: the brightest cells show the lamp's colour
+    // (a varnished body reflects it as it comes), unless they are clipped.
+    std::vector<const Linear *> cells;
+    for (const Linear &c : coarse.cells)
+        cells.push_back(&c);
+    const std::size_t top = std::max<std::size_t>(1, cells.size() / 100);
+    auto brightness = [](const Linear *c) { return c->r + c->g + c->b; };
+    std::nth_element(
+        cells.begin(), cells.begin() + std::ptrdiff_t(top) - 1, cells.end(),
+        [&](const Linear *x, const Linear *y) { return brightness(x) > brightness(y); });
+    Linear glare;
+    for (std::size_t i = 0; i < top; ++i) {
+        glare.r += cells[i]->r;
+        glare.g += cells[i]->g;
+        glare.b += cells[i]->b;
     }
-    const double grey = (mean.r + mean.g + mean.b) / 3;
-    auto half = [&](double channel) { return std::sqrt(grey / std::max(channel, 1e-6)); };
-    return {half(mean.r), half(mean.g), half(mean.b)};
+    const double grey = (glare.r + glare.g + glare.b) / 3;
+    auto gain = [&](double channel) {
+        return std::clamp(grey / std::max(channel, 1e-6), 0.67, 1.5);
+    };
+    return {gain(glare.r), gain(glare.g), gain(glare.b)};
 }
 
 struct Axis {
