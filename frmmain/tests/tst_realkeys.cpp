@@ -2,11 +2,14 @@
 // the window is on, so they arrive with the keysyms and modifiers of a
 // real keyboard (Ctrl+Shift+Tab as Backtab with Shift), which synthetic
 // events do not have. Run on an X display only (tools/check-real-keys).
+#include "frmmain/zoom.h"
 #include "windowdriver.h"
 
 #include <QApplication>
 #include <QProcess>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -31,6 +34,9 @@ private slots:
     void initTestCase() {
         if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
             QSKIP("needs an X display");
+        // Before any setting is read: the zoom is never the user's own.
+        QVERIFY(settingsHome.isValid());
+        qputenv("XDG_CONFIG_HOME", settingsHome.path().toLocal8Bit());
         WindowTest::initTestCase();
     }
 
@@ -90,6 +96,46 @@ private slots:
         Press({QStringLiteral("alt+2")});
         QTRY_COMPARE(QApplication::focusWidget(), driver->box("ComboBox31"));
     }
+
+    // Plus comes shifted on most layouts, and from the keypad.
+    void zoomKeys_data() {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("Ctrl+Plus") << QStringList{"ctrl+plus"} << 110;
+        QTest::newRow("Ctrl+Equal") << QStringList{"ctrl+equal"} << 110;
+        QTest::newRow("Ctrl+keypad Plus") << QStringList{"ctrl+KP_Add"} << 110;
+        QTest::newRow("up twice, Ctrl+Minus")
+            << QStringList{"ctrl+plus", "ctrl+plus", "ctrl+minus"} << 110;
+        QTest::newRow("Ctrl+keypad Minus") << QStringList{"ctrl+plus", "ctrl+KP_Subtract"} << 100;
+        QTest::newRow("Ctrl+0") << QStringList{"ctrl+plus", "ctrl+plus", "ctrl+0"} << 100;
+    }
+
+    void zoomKeys() {
+        QFETCH(QStringList, keys);
+        QFETCH(int, percent);
+        QSettings(QStringLiteral("Tavrix"), QStringLiteral("Tavrix")).clear();
+        form->hide();
+        const QFont font = QApplication::font();
+        {
+            tavrix::frmmain::Zoom zoom;
+            for (const QString &key : keys) {
+                zoom.Window().show();
+                QVERIFY(QTest::qWaitForWindowActive(&zoom.Window()));
+                const int before = zoom.Percent();
+                Press({key});
+                QTRY_VERIFY(zoom.Percent() != before);
+            }
+            QCOMPARE(zoom.Percent(), percent);
+            if (percent == 100)
+                QCOMPARE(zoom.Window().size(), QSize(222, 395));
+            else
+                QVERIFY(zoom.Window().width() > 222);
+        }
+        QApplication::setFont(font);
+    }
+
+private:
+    QTemporaryDir settingsHome;
 };
 
 QTEST_MAIN(TestRealKeys)
