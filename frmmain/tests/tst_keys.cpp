@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace {
@@ -242,6 +243,23 @@ private slots:
             }
         }
         QCOMPARE(lists, 55); // every band list of the thirteen pages
+    }
+
+    // Typed as in hu and de, read in every language; the line keeps its
+    // full stop. This test runs in each shipped language.
+    void aDecimalCommaFindsInEveryLanguage() {
+        driver->turnTo(1);
+        QTest::keyClick(driver->find("Button1"), Qt::Key_F, Qt::ControlModifier);
+        auto *field = driver->find<QLineEdit>("FindEdit");
+        QCOMPARE(QApplication::focusWidget(), field);
+        QTest::keyClicks(field, "4,7k 5%");
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(driver->box("ComboBox31")->currentIndex(), 4); // yellow
+        QCOMPARE(driver->box("ComboBox30")->currentIndex(), 7); // viola
+        QCOMPARE(driver->box("ComboBox26")->currentIndex(), 4); // red
+        QCOMPARE(driver->box("ComboBox21")->currentIndex(), 1); // gold
+        QCOMPARE(driver->text("Label46"), "  4.70 kohm +/- 5%");
+        QTest::keyClick(field, Qt::Key_Escape);
     }
 
     void digitKeysPickByNameInEnglish() {

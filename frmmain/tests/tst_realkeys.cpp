@@ -92,6 +92,63 @@ private slots:
         QTRY_VERIFY(!QApplication::activePopupWidget());
     }
 
+    // One rule in every list: the digit's colour.
+    void digitsPickTheirColourInEveryKindOfList_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("item");
+        QTest::newRow("C1 multiplier, 8: gray") << 4 << "ComboBox47"
+                                                << "8" << 5;
+        QTest::newRow("C1 multiplier, 9: white") << 4 << "ComboBox47"
+                                                 << "9" << 6;
+        QTest::newRow("R2 tolerance, 5: green") << 1 << "ComboBox21"
+                                                << "5" << 4;
+        QTest::newRow("C2 coefficient, 7: viola") << 5 << "ComboBox6"
+                                                  << "7" << 7;
+        QTest::newRow("C3 voltage, 1: brown") << 6 << "ComboBox44"
+                                              << "1" << 2;
+        QTest::newRow("C4 multiplier, keypad 8: gray") << 7 << "ComboBox54"
+                                                       << "KP_8" << 3;
+    }
+
+    void digitsPickTheirColourInEveryKindOfList() {
+        QFETCH(int, page);
+        QFETCH(QString, box);
+        QFETCH(QString, key);
+        QFETCH(int, item);
+        driver->turnTo(page);
+        QComboBox *list = driver->box(qPrintable(box));
+        list->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        Press({key});
+        QTRY_COMPARE(list->currentIndex(), item);
+    }
+
+    void shiftEnterStepsBackThroughTheMatches() {
+        driver->turnTo(1);
+        driver->find("Button1")->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), driver->find("Button1"));
+        Press({QStringLiteral("ctrl+f")});
+        QTRY_COMPARE(QApplication::focusWidget(), driver->find("FindEdit"));
+        Press({QStringLiteral("4"), QStringLiteral("k"), QStringLiteral("7"),
+               QStringLiteral("Return")});
+        QTRY_COMPARE(driver->box("ComboBox21")->currentIndex(), 1); // 5 %, the first match
+        Press({QStringLiteral("shift+Return")});
+        QTRY_COMPARE(driver->box("ComboBox21")->currentIndex(), 7); // 0.05 %, the last
+        Press({QStringLiteral("Escape")});
+    }
+
+    void endInThePageMenuIsTheLastPage() {
+        driver->turnTo(0);
+        driver->find("Button1")->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), driver->find("Button1"));
+        // In one go: the open menu takes the keys after Alt+0 in a loop of its own.
+        Press({QStringLiteral("alt+0"), QStringLiteral("End"), QStringLiteral("Return")});
+        QTRY_COMPARE(driver->pageControl()->currentIndex(), AboutPage);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     void altDigitPutsTheFocusInTheFirstBandBox() {
         Press({QStringLiteral("alt+2")});
         QTRY_COMPARE(QApplication::focusWidget(), driver->box("ComboBox31"));
