@@ -113,6 +113,26 @@ private slots:
                "range: 0.95 to 1.05 mF\n"
                "E-series: E6, E12, E24, E48, E96, E192\n"
                "note: the third digit 8 is read as x10^8 here; most charts read it as x0.01";
+        QTest::newRow("C2 at 10 pF, a tolerance the charts give in pF")
+            << 5 << Selection{0, 1, 0, 0, 5}
+            << " 10.00 pF 0.25% TC: 0\n"
+               "range: 9.975 to 10.025 pF\n"
+               "E-series: E6, E12, E24, E48, E96, E192\n"
+               "note: at 10 pF and below the charts give this band's tolerance in pF; the line "
+               "writes its figure with %";
+        QTest::newRow("C2 gray above 10 pF, no tolerance there")
+            << 5 << Selection{0, 2, 2, 0, 5}
+            << " 22.00 pF -% TC: 0\n"
+               "range: unknown, this tolerance band has no figure at this value\n"
+               "E-series: E6, E12, E24\n"
+               "note: the charts give this colour no tolerance at this value; the line writes -%";
+        QTest::newRow("C3 dots one colour on from the charts")
+            << 6 << Selection{1, 0, 2, 2, 1}
+            << " 10.00 pF 1% 100V\n"
+               "range: 9.90 to 10.10 pF\n"
+               "E-series: E6, E12, E24, E48, E96, E192\n"
+               "note: the tolerance and voltage dots are read one colour on from the five-dot "
+               "mica charts: black is 100V and 1%; the charts give those to brown";
         QTest::newRow("D3 1N4148") << 11 << Selection{4, 1, 4, 8, 9}
                                    << "1N4148\n"
                                       "range: none, a type number has no value or tolerance";
