@@ -78,6 +78,7 @@ try {
     throw error;
 }
 loading.hidden = true;
+performance.mark("tavrix-module");
 
 let strings = {};
 let pages = [];
@@ -158,8 +159,7 @@ function showDrawing(index) {
     const picture = panelOf(index).querySelector(".picture");
     const svg = tavrix.drawing(index, selectionOf(index));
     if (!svg) {
-        if (!picture.getAttribute("src"))
-            picture.src = pages[index].picture;
+        picture.src = pages[index].picture;
         picture.alt = pages[index].drawing;
         return;
     }
@@ -403,7 +403,6 @@ function build() {
             select.selectedIndex = kept[index]?.[band] ?? page.bands[band].initial;
             showItem(select, false);
         });
-        showDrawing(index);
         markStale(index);
     });
     reader.retitle(text);
@@ -436,6 +435,9 @@ function select(index) {
     });
     for (let at = 0; at <= aboutIndex; ++at)
         panelOf(at).hidden = at !== index;
+    // A page's drawing is made when it is first shown, not at start.
+    if (index !== aboutIndex && !panelOf(index).querySelector(".picture").getAttribute("src"))
+        showDrawing(index);
     findForm.hidden = index === aboutIndex;
     const page = pages[index];
     document.title = page ? `${page.caption}: ${page.decodes} - ${programTitle}` : `${text("about")} - ${programTitle}`;

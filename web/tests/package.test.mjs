@@ -25,9 +25,9 @@ test("the archive holds every file the service worker keeps, as built", () => {
         execFileSync("cmake", ["-E", "tar", "xf", archive], {cwd: unpacked});
         const worker = readFileSync(join(unpacked, "sw.js"), "utf8");
         const kept = [...worker.matchAll(/^ {4}"([^"]+)": "[0-9a-f]{64}"/gm)].map((match) => match[1]);
-        for (const file of ["./", "index.html", "app.js", "tavrix.mjs", "tavrix.wasm", "message/dor_de.mo", "icon.svg"])
+        for (const file of ["./", "app.js", "tavrix.mjs", "tavrix.wasm", "message/dor_de.mo", "icon.svg"])
             assert.ok(kept.includes(file), `${file} is not kept offline`);
-        for (const file of kept.filter((file) => file !== "./"))
+        for (const file of [...kept.filter((file) => file !== "./"), "index.html", "pictures/r2.svg", "icon-512.png"])
             assert.deepEqual(readFileSync(join(unpacked, file)), readFileSync(join(site, file)), file);
     } finally {
         rmSync(folder, {recursive: true});
