@@ -257,3 +257,159 @@ INSTANTIATE_TEST_SUITE_P(Pixels, BadPixels,
 
 } // namespace
 } // namespace tavrix::photo::test
+
+namespace tavrix::photo::test {
+namespace {
+
+// Bands as the finder would give them: a place and the chances of colours.
+Band At(double place, std::vector<ColourChance> chances) {
+    Band band;
+    band.place = place;
+    band.width = 10;
+    band.chances = std::move(chances);
+    band.colour = band.chances.front().colour;
+    band.confidence = band.chances.front().chance;
+    return band;
+}
+
+struct RankCase {
+    const char *name;
+    std::vector<Band> bands;
+    Lab bodyColour;
+    const char *page; // the best candidate's
+    const char *line;
+    bool reversed;
+    const char *worse; // a line that must rank below it, or ""
+};
+
+std::ostream &operator<<(std::ostream &out, const RankCase &c) {
+    return out << c.name;
+}
+
+constexpr Lab BeigeBody{75, 3, 22};
+constexpr Lab GreenBody{60, -30, 20};
+
+class Ranking : public testing::TestWithParam<RankCase> {};
+
+TEST_P(Ranking, BestFirst) {
+    const RankCase &c = GetParam();
+    Body body;
+    body.colour = c.bodyColour;
+    const std::vector<Candidate> candidates = Rank(c.bands, body);
+    ASSERT_FALSE(candidates.empty());
+    EXPECT_EQ(codes::Pages[candidates[0].page].caption, c.page);
+    EXPECT_EQ(candidates[0].line, c.line);
+    EXPECT_EQ(candidates[0].reversed, c.reversed);
+    double total = 0;
+    for (const Candidate &candidate : candidates)
+        total += candidate.confidence;
+    EXPECT_LE(total, 1 + 1e-9);
+    if (*c.worse != '\0') {
+        const auto worse = std::find_if(candidates.begin(), candidates.end(),
+                                        [&](const Candidate &x) { return x.line == c.worse; });
+        ASSERT_NE(worse, candidates.end()) << c.worse;
+        EXPECT_LT(worse->confidence, candidates[0].confidence);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, Ranking,
+    testing::Values(
+        RankCase{"tolerance band apart at the end",
+                 {At(0.2, {{Yellow, 1}}), At(0.34, {{Viola, 1}}), At(0.48, {{Red, 1}}),
+                  At(0.8, {{Gold, 1}})},
+                 BeigeBody,
+                 "R2",
+                 "  4.70 kohm +/- 5%",
+                 false,
+                 ""},
+        RankCase{"tolerance band first: read the other way",
+                 {At(0.2, {{Gold, 1}}), At(0.52, {{Red, 1}}), At(0.66, {{Viola, 1}}),
+                  At(0.8, {{Yellow, 1}})},
+                 BeigeBody,
+                 "R2",
+                 "  4.70 kohm +/- 5%",
+                 true,
+                 ""},
+        // Either way a 1 % value of the series: the spacing says which end
+        // the tolerance band is at.
+        RankCase{"spacing decides the direction",
+                 {At(0.2, {{Brown, 1}}), At(0.34, {{Black, 1}}), At(0.48, {{Red, 1}}),
+                  At(0.8, {{Brown, 1}})},
+                 BeigeBody,
+                 "R2",
+                 "  1.00 kohm +/- 1%",
+                 false,
+                 " 12.00 ohm +/- 1%"},
+        RankCase{"spacing decides the direction, the other way",
+                 {At(0.2, {{Brown, 1}}), At(0.52, {{Red, 1}}), At(0.66, {{Black, 1}}),
+                  At(0.8, {{Brown, 1}})},
+                 BeigeBody,
+                 "R2",
+                 "  1.00 kohm +/- 1%",
+                 true,
+                 " 12.00 ohm +/- 1%"},
+        RankCase{"spacing decides the direction, red first",
+                 {At(0.2, {{Red, 1}}), At(0.34, {{Black, 1}}), At(0.48, {{Brown, 1}}),
+                  At(0.8, {{Brown, 1}})},
+                 BeigeBody,
+                 "R2",
+                 "200.00 ohm +/- 1%",
+                 false,
+                 " 11.00 ohm +/- 2%"},
+        RankCase{"a value in the series before one that is not",
+                 {At(0.2, {{Red, 1}}), At(0.34, {{Viola, 0.5}, {Gray, 0.5}}), At(0.48, {{Red, 1}}),
+                  At(0.8, {{Gold, 1}})},
+                 BeigeBody,
+                 "R2",
+                 "  2.70 kohm +/- 5%",
+                 false,
+                 "  2.80 kohm +/- 5%"},
+        RankCase{"no value starts with a zero",
+                 {At(0.2, {{Black, 0.5}, {Brown, 0.5}}), At(0.34, {{Black, 1}}),
+                  At(0.48, {{Red, 1}}), At(0.8, {{Gold, 1}})},
+                 BeigeBody,
+                 "R2",
+                 "  1.00 kohm +/- 5%",
+                 false,
+                 "  0.00 ohm +/- 5%"},
+        RankCase{"three bands",
+                 {At(0.25, {{Orange, 1}}), At(0.4, {{Orange, 1}}), At(0.55, {{Brown, 1}})},
+                 BeigeBody,
+                 "R1",
+                 "330.00 ohm +/- 20 %",
+                 false,
+                 ""},
+        RankCase{"six bands",
+                 {At(0.15, {{Orange, 1}}), At(0.27, {{Orange, 1}}), At(0.39, {{Black, 1}}),
+                  At(0.51, {{Orange, 1}}), At(0.75, {{Green, 1}}), At(0.87, {{Red, 1}})},
+                 BeigeBody,
+                 "R4",
+                 "330.00 kohm +/- 0.5% 50ppm",
+                 false,
+                 ""},
+        RankCase{"a green body is an inductor's",
+                 {At(0.2, {{Yellow, 1}}), At(0.34, {{Viola, 1}}), At(0.48, {{Gold, 1}}),
+                  At(0.8, {{Gold, 1}})},
+                 GreenBody,
+                 "L",
+                 "  4.70 uH +/- 5%",
+                 false,
+                 "  4.70 ohm +/- 5%"},
+        RankCase{"a beige one a resistor's",
+                 {At(0.2, {{Yellow, 1}}), At(0.34, {{Viola, 1}}), At(0.48, {{Gold, 1}}),
+                  At(0.8, {{Gold, 1}})},
+                 BeigeBody,
+                 "R2",
+                 "  4.70 ohm +/- 5%",
+                 false,
+                 "  4.70 uH +/- 5%"}),
+    [](const testing::TestParamInfo<RankCase> &info) {
+        std::string name;
+        for (const char *p = info.param.name; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
+
+} // namespace
+} // namespace tavrix::photo::test
