@@ -303,6 +303,12 @@ constexpr std::array<Row, ResourceStringCount> Rows{{
     {Rs::WebFoundElsewhere, "web.found_elsewhere", N_("Found on other pages:")},
     // TRANSLATORS: a button's name: %1 is a page's caption, %2 what it decodes.
     {Rs::WebGoToPage, "web.go_to_page", N_("Go to %1: %2")},
+    // TRANSLATORS: a button that finds the typed value on every page.
+    {Rs::WebFindEverywhere, "web.find_everywhere", N_("Find on every page")},
+    // TRANSLATORS: a list of buttons, each a page where the value typed is found.
+    {Rs::WebFoundOnPages, "web.found_on_pages", N_("Pages that show this value:")},
+    // TRANSLATORS: said when no page's find gives the value typed.
+    {Rs::WebFoundNowhere, "web.found_nowhere", N_("No page shows this value")},
 }};
 
 // Every row in place and filled: a missing row leaves the last ones empty.

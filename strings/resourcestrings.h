@@ -190,6 +190,9 @@ enum class Rs {
     WebReload,
     WebFoundElsewhere,
     WebGoToPage,
+    WebFindEverywhere,
+    WebFoundOnPages,
+    WebFoundNowhere,
     Count // not a text: the number of them
 };
 

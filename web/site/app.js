@@ -406,6 +406,7 @@ function build() {
         markStale(index);
     });
     reader.retitle(text);
+    document.getElementById("find-everywhere").textContent = say("web.find_everywhere");
     findLabel.textContent = say("web.find_label");
     findField.setAttribute("aria-label", text("find"));
     findStatus.value = findSaid();
@@ -523,10 +524,13 @@ function showMatch(index) {
 // turns to it and shows its best match.
 const elsewhere = document.getElementById("find-elsewhere");
 
-function offerElsewhere(index, typed) {
-    const found = tavrix.findEverywhere(typed).filter((page) => page.index !== index);
-    elsewhere.hidden = found.length === 0;
-    elsewhere.querySelector("p").textContent = say("web.found_elsewhere");
+// The pages other than index that show the value; with every, all pages,
+// and a word when none does.
+function offerElsewhere(index, typed, every = false) {
+    const found = tavrix.findEverywhere(typed).filter((page) => every || page.index !== index);
+    elsewhere.hidden = found.length === 0 && !every;
+    const heading = every ? (found.length ? "web.found_on_pages" : "web.found_nowhere") : "web.found_elsewhere";
+    elsewhere.querySelector("p").textContent = say(heading);
     elsewhere.querySelector(".buttons").replaceChildren(
         ...found.map(({index: other}) => {
             const button = element("button", {
@@ -551,6 +555,17 @@ function findOn(index, typed) {
 
 findForm.addEventListener("submit", (event) => {
     event.preventDefault();
+});
+document.getElementById("find-everywhere").addEventListener("click", () => {
+    const typed = findField.value;
+    if (typed.trim() === "") {
+        const example = pages[active].example;
+        sayFind(() => filled(say("web.find_empty"), example));
+        findField.focus();
+        return;
+    }
+    sayFind(() => "");
+    offerElsewhere(active, typed, true);
 });
 findField.addEventListener("keydown", (event) => {
     if (event.key === "Escape" && findField.value === "") {

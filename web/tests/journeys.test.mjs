@@ -240,6 +240,20 @@ describe("find", () => {
         await context.close();
     });
 
+    test("Find on every page lists each page that shows the value, this one too", async () => {
+        const {context, page} = await open(site, "#C1", phone);
+        await page.fill("#find-field", "100n");
+        await page.tap("#find-everywhere");
+        assert.equal(await page.textContent("#find-elsewhere p"), "Pages that show this value:");
+        const offered = await page.$$eval("#find-elsewhere button", (buttons) => buttons.map((button) => button.textContent));
+        assert.ok(offered.includes("C1") && offered.includes("C4") && !offered.includes("R2"), String(offered));
+        await page.fill("#find-field", "1N12345");
+        await page.tap("#find-everywhere");
+        assert.equal(await page.textContent("#find-elsewhere p"), "No page shows this value");
+        assert.equal(await page.$$eval("#find-elsewhere button", (buttons) => buttons.length), 0);
+        await context.close();
+    });
+
     test("a decimal comma is read in German, and the line keeps its full stop", async () => {
         const {context, page} = await open(site, "#R2", {locale: "de-DE"});
         await page.fill("#find-field", "4,7k 5%");

@@ -28,6 +28,7 @@ describe("keyboard", () => {
         assert.equal(await page.evaluate(() => document.activeElement.id), "tab-R2");
         assert.equal(await line(page, "R2"), "  0.10 ohm +/- 10%");
         await page.keyboard.press("Tab"); // the find field
+        await page.keyboard.press("Tab"); // Find on every page
         await page.keyboard.press("Tab"); // Read a printed code…
         for (const letter of ["y", "v", "r", "g"]) {
             await page.keyboard.press("Tab");
