@@ -54,7 +54,8 @@ Zoom::~Zoom() = default;
 
 void Zoom::Build() {
     window = std::make_unique<TForm1>();
-    const auto add = [this](const char *name, QList<QKeySequence> keys, void (Zoom::*step)()) {
+    const auto add = [this](const char *name, const QList<QKeySequence> &keys,
+                            void (Zoom::*step)()) {
         auto *action = new QAction(window.get());
         action->setObjectName(QLatin1StringView(name));
         action->setShortcuts(keys);
