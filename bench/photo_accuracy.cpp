@@ -61,7 +61,8 @@ std::vector<Label> ReadLabels(const std::filesystem::path &file) {
         const auto fields = Split(line, ',');
         if (fields.size() < 6)
             continue;
-        labels.push_back({fields[0], fields[1], Split(fields[4], '-'), ParseDecimal(fields[5])});
+        labels.push_back(
+            Label{fields[0], fields[1], Split(fields[4], '-'), ParseDecimal(fields[5])});
     }
     return labels;
 }
@@ -78,7 +79,7 @@ std::vector<std::string> Colours(const photo::Candidate &candidate) {
     std::vector<std::string> names;
     const codes::PageInfo &page = codes::Pages[candidate.page];
     for (std::size_t band = 0; band < candidate.items.size(); ++band)
-        names.push_back(
+        names.emplace_back(
             Name(page.code->bands[band].items[std::size_t(candidate.items[band])].colour));
     return names;
 }
@@ -126,7 +127,7 @@ int main(int argc, char **argv) {
         }
         const imagefile::Image &image = decoded.image;
         const photo::PhotoReading reading =
-            photo::Read({image.rgb, image.width, image.height, image.width * 3});
+            photo::Read({image.rgb, image.width, image.height, std::ptrdiff_t(image.width) * 3});
         const auto &candidates = reading.candidates;
         for (std::size_t i = 0; i < candidates.size() && i < 3; ++i)
             if (Right(candidates[i], label)) {

@@ -35,6 +35,7 @@ std::optional<Sample> RunOnce(const std::vector<std::string> &command) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<char *> argv;
+    argv.reserve(command.size() + 1);
     for (const std::string &arg : command)
         argv.push_back(const_cast<char *>(arg.c_str()));
     argv.push_back(nullptr);

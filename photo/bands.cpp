@@ -76,15 +76,15 @@ std::vector<ColourChance> Classify(const Lab &colour, double glint) {
     return chances;
 }
 
-Profile FindBands(std::span<const Column> raw, bool exposeByBody) {
+Profile FindBands(std::span<const Column> measured, bool exposeByBody) {
     Profile profile;
-    const std::size_t n = raw.size();
+    const std::size_t n = measured.size();
     if (n < 3)
         return profile;
     // A median of three along the body takes out single-column noise.
-    std::vector<Column> columns(raw.begin(), raw.end());
+    std::vector<Column> columns(measured.begin(), measured.end());
     for (std::size_t i = 1; i + 1 < n; ++i)
-        columns[i].colour = MedianOf(raw.subspan(i - 1, 3));
+        columns[i].colour = MedianOf(measured.subspan(i - 1, 3));
 
     // The body: the column colour with the most columns near it.
     std::size_t best = 0, bestCount = 0;
@@ -114,6 +114,7 @@ Profile FindBands(std::span<const Column> raw, bool exposeByBody) {
         expose(profile.body);
     }
     std::vector<double> bodySpreads;
+    bodySpreads.reserve(bodyColumns.size());
     for (const Column &c : bodyColumns)
         bodySpreads.push_back(c.spread);
     const double bodySpread = MedianOf(bodySpreads);

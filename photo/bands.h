@@ -25,7 +25,7 @@ struct Profile {
 // of columns that stand out from it. Without a white ground to set the
 // exposure by, the body's lightness sets it (band colours are then as if
 // the body were as light as resistor bodies are painted).
-Profile FindBands(std::span<const Column> columns, bool exposeByBody);
+Profile FindBands(std::span<const Column> measured, bool exposeByBody);
 
 // How likely each band colour is for a band of that colour, glinting that
 // much more than the body; most likely first.

@@ -192,6 +192,7 @@ std::vector<Candidate> Rank(std::span<const Band> bands, const Body &body, std::
         }
 
     std::vector<Weighed> ranked;
+    ranked.reserve(found.size());
     for (auto &[key, weighed] : found)
         ranked.push_back(std::move(weighed));
     std::sort(ranked.begin(), ranked.end(),

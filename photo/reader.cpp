@@ -161,6 +161,9 @@ struct Coarse {
     }
 
     Vec Centre(int cx, int cy) const { return {(cx + 0.5) * cell, (cy + 0.5) * cell}; }
+    std::size_t Index(int cx, int cy) const {
+        return std::size_t(cy) * std::size_t(width) + std::size_t(cx);
+    }
 };
 
 // The ground: the median of the picture's outer ring.
@@ -171,7 +174,7 @@ Linear Ground(const Coarse &coarse) {
         for (int x = 0; x < coarse.width; ++x) {
             if (x >= ring && x < coarse.width - ring && y >= ring && y < coarse.height - ring)
                 continue;
-            const Linear &c = coarse.cells[std::size_t(y * coarse.width + x)];
+            const Linear &c = coarse.cells[coarse.Index(x, y)];
             r.push_back(c.r);
             g.push_back(c.g);
             b.push_back(c.b);
@@ -414,7 +417,7 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
     for (int y = 0; y < coarse.height; ++y)
         for (int x = 0; x < coarse.width; ++x)
             if (x == 0 || y == 0 || x == coarse.width - 1 || y == coarse.height - 1)
-                ring.push_back(distances[std::size_t(y * coarse.width + x)]);
+                ring.push_back(distances[coarse.Index(x, y)]);
     const double groundNoise = Median(ring);
     const double threshold = std::max(10.0, 3 * groundNoise + 6);
 
@@ -431,7 +434,7 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
         for (int y = 0; y < coarse.height; ++y)
             for (int x = 0; x < coarse.width; ++x) {
                 const Vec p = coarse.Centre(x, y) - axis.centre;
-                if (distances[std::size_t(y * coarse.width + x)] > threshold &&
+                if (distances[coarse.Index(x, y)] > threshold &&
                     std::abs(Dot(p, axis.along)) <= length / 2 &&
                     std::abs(Dot(p, across)) <= 0.3 * length + coarse.cell)
                     points.push_back(p + axis.centre);
@@ -439,6 +442,7 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
         stretch = {-length / 2, length / 2, 0};
         if (!points.empty()) {
             std::vector<double> offsets;
+            offsets.reserve(points.size());
             for (Vec p : points)
                 offsets.push_back(std::abs(Dot(p - axis.centre, across)));
             stretch.width = 2 * Quantile(offsets, 0.9);
@@ -467,7 +471,7 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
                         const int nx = x + dx, ny = y + dy;
                         if (nx < 0 || ny < 0 || nx >= coarse.width || ny >= coarse.height)
                             continue;
-                        const std::size_t n = std::size_t(ny * coarse.width + nx);
+                        const std::size_t n = coarse.Index(nx, ny);
                         if (patch[n] < 0 && distances[n] > threshold) {
                             patch[n] = label;
                             queue.push_back(n);
@@ -482,7 +486,7 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
             return reading;
         for (int y = 0; y < coarse.height; ++y)
             for (int x = 0; x < coarse.width; ++x)
-                if (patch[std::size_t(y * coarse.width + x)] == largest)
+                if (patch[coarse.Index(x, y)] == largest)
                     points.push_back(coarse.Centre(x, y));
         axis = Principal(points);
         stretch = BodyStretch(points, axis, coarse.cell);

@@ -58,7 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const imagefile::Image &image = decoded.image;
         Require(image.rgb.size() == std::size_t(image.width) * std::size_t(image.height) * 3,
                 "three bytes a pixel", input);
-        CheckReading(photo::Read({image.rgb, image.width, image.height, image.width * 3}), input);
+        CheckReading(
+            photo::Read({image.rgb, image.width, image.height, std::ptrdiff_t(image.width) * 3}),
+            input);
         return 0;
     }
     // Width, height, RGBA or not, a hint, then the pixels; a stride that

@@ -55,7 +55,7 @@ TEST_P(ReadFile, ShrunkAndRead) {
     EXPECT_DOUBLE_EQ(decoded.scale, 2.0);
     const Image &image = decoded.image;
     const photo::PhotoReading reading =
-        photo::Read({image.rgb, image.width, image.height, image.width * 3});
+        photo::Read({image.rgb, image.width, image.height, std::ptrdiff_t(image.width) * 3});
     ASSERT_FALSE(reading.candidates.empty());
     EXPECT_EQ(codes::Pages[reading.candidates[0].page].caption, "R2");
     EXPECT_EQ(reading.candidates[0].line, "  4.70 kohm +/- 5%");

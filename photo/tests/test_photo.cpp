@@ -147,8 +147,9 @@ TEST_P(Reading, EveryStep) {
     const PhotoCase &c = GetParam();
     const std::vector<std::uint8_t> rgb = Render(c.scene);
     const Part &part = c.scene.parts.front();
-    const PhotoReading reading =
-        Read({rgb, c.scene.width, c.scene.height, c.scene.width * 3, PixelFormat::Rgb}, c.hint);
+    const PhotoReading reading = Read(
+        {rgb, c.scene.width, c.scene.height, std::ptrdiff_t(c.scene.width) * 3, PixelFormat::Rgb},
+        c.hint);
 
     // The body: its ends where they were drawn, in either order.
     ASSERT_TRUE(reading.body);
@@ -195,7 +196,8 @@ TEST(Ambiguous, BothColoursAreCandidates) {
         On(Paper, {Lying(320, 200, 0, Beige,
                          {{0.2, Brown, 0x9a4a35}, {0.34, Black}, {0.48, Red}, {0.8, Gold}})});
     const std::vector<std::uint8_t> rgb = Render(scene);
-    const PhotoReading reading = Read({rgb, scene.width, scene.height, scene.width * 3});
+    const PhotoReading reading =
+        Read({rgb, scene.width, scene.height, std::ptrdiff_t(scene.width) * 3});
     ASSERT_GE(reading.candidates.size(), 3u);
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < 3; ++i)
@@ -209,7 +211,8 @@ TEST(NoPart, PlainGroundHasNoBody) {
     for (std::uint32_t ground : {Paper, Slate}) {
         const Scene scene = On(ground, {});
         const std::vector<std::uint8_t> rgb = Render(scene);
-        const PhotoReading reading = Read({rgb, scene.width, scene.height, scene.width * 3});
+        const PhotoReading reading =
+            Read({rgb, scene.width, scene.height, std::ptrdiff_t(scene.width) * 3});
         EXPECT_FALSE(reading.body) << std::hex << ground;
         EXPECT_TRUE(reading.candidates.empty());
     }
