@@ -1,10 +1,10 @@
 # Fails when the Qt-free core includes the window or Qt:
 #   cmake -DSOURCE_DIR=<tree> -P check-core-includes.cmake
-# Every #include in codes/, i18n/, strings/, drawing/ and decode/ is read; one naming
+# Every #include in codes/, i18n/, strings/, answers/, drawing/ and decode/ is read; one naming
 # a frmmain/ header or a Qt header (<Q...>, <qt...>, "Q...") is an error.
 cmake_minimum_required(VERSION 3.25)
 
-set(core_folders codes i18n strings drawing decode)
+set(core_folders codes i18n strings answers drawing decode)
 # Includes that must go, each "file|header". One that no longer occurs is
 # an error too, so the list only shrinks.
 set(allowed)

@@ -53,7 +53,7 @@ bool Applies(const NoteRule &rule, const PageInfo &page, BandSelection selection
 // base unit: hundredths is the value in hundredths of the line's unit,
 // exponent that unit's power of ten over the base unit.
 void Range(Details &details, std::int64_t hundredths, int exponent) {
-    const Tolerance &tolerance = details.tolerance;
+    const Tolerance &tolerance = details.reading.tolerance;
     constexpr std::int64_t Whole = 100'000; // 100 % in thousandths of a per cent
     // A part's value is not negative: a tolerance wider than the value
     // starts the range at zero.
@@ -163,14 +163,12 @@ Details Describe(const Reading &reading, std::string_view baseUnit) {
     const int exponent = ExponentOf(step);
     details.numeric = true;
     details.unit = Trim(step.literal);
-    details.value = reading.value;
-    details.tolerance = reading.tolerance;
     const auto hundredths =
         UnitsAt(Decimal{reading.value.units, reading.value.scale + exponent}, 2);
     if (hundredths)
         Range(details, *hundredths, exponent);
     details.seriesApply = true;
-    details.series = SeriesOf(details.value);
+    details.series = SeriesOf(reading.value);
     if (details.series.empty())
         details.nearest =
             NearestStandardValues(Decimal{reading.value.units, reading.value.scale + exponent});

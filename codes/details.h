@@ -40,11 +40,9 @@ struct NearestInSeries {
 struct Details {
     std::string line;
     Reading reading;
-    bool numeric = false;  // false for diodes
-    Decimal value;         // in the base unit
+    bool numeric = false;  // false for diodes; the value is the reading's, in the base unit
     std::string_view unit; // the line's unit, "kohm"
     std::string_view baseUnit;
-    Tolerance tolerance;
     std::optional<Decimal> min, max;         // in the base unit, with a tolerance
     std::optional<Decimal> lineMin, lineMax; // the same in the line's unit
     std::vector<std::string_view> series;    // "E6"... the value belongs to

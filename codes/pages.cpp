@@ -50,6 +50,14 @@ std::vector<std::string> ItemTexts(const PageInfo &page, std::size_t band, Colou
     return texts;
 }
 
+std::vector<std::string> SelectionTexts(const PageInfo &page, BandSelection selection,
+                                        ColourNameTable names) {
+    std::vector<std::string> texts;
+    for (std::size_t band = 0; band < selection.size(); ++band)
+        texts.push_back(ItemText(page, band, selection[band], names));
+    return texts;
+}
+
 int ResolveItem(const PageInfo &page, std::size_t band, std::string_view text,
                 ColourNameTable names) {
     text = Trim(text);

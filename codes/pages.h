@@ -119,6 +119,9 @@ BandRole RoleOf(const PageInfo &page, std::size_t band);
 std::size_t DigitPlace(const PageInfo &page, std::size_t band);
 std::string ItemText(const PageInfo &page, std::size_t band, int item, ColourNameTable names);
 std::vector<std::string> ItemTexts(const PageInfo &page, std::size_t band, ColourNameTable names);
+// The item text of each band of the selection, in band order.
+std::vector<std::string> SelectionTexts(const PageInfo &page, BandSelection selection,
+                                        ColourNameTable names);
 
 // The item index of a text in a band's list: an item text in any letter
 // case, or one of the aliases violet, grey, none and "-". -1 when the band

@@ -1,5 +1,8 @@
 // tavrix-decode: every page of the window from the command line, and the way
 // back from a value to the bands. Only the Qt-free core, so it starts at once.
+#include "answers/answer.h"
+#include "answers/find.h"
+#include "answers/items.h"
 #include "codes/lookup.h"
 #include "drawing/drawings.h"
 #include "json.h"
@@ -117,11 +120,6 @@ void PrintUsage(std::ostream &out) {
     out << Usage << PageList() << UsageEnd;
 }
 
-// The words of an item list: blanks and commas separate them.
-std::vector<std::string_view> Words(std::string_view text) {
-    return codes::Words(text, " \t\r,");
-}
-
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
@@ -154,112 +152,38 @@ public:
         return page;
     }
 
-    // "band 4 (tolerance)"
-    std::string BandName(const PageInfo &page, std::size_t band) const {
-        return "band " + std::to_string(band + 1) + " (" +
-               tavrix::strings::ResourceText(tavrix::strings::BandMeaning(page, band)) + ")";
-    }
-
-    std::string ItemList(const PageInfo &page, std::size_t band) const {
-        return Joined(codes::ItemTexts(page, band, names), ", ");
-    }
-
-    std::vector<std::string> ItemTexts(const PageInfo &page, const Selection &selection) const {
-        std::vector<std::string> texts;
-        for (std::size_t band = 0; band < selection.size(); ++band)
-            texts.push_back(codes::ItemText(page, band, selection[band], names));
-        return texts;
-    }
-
-    // One item per band, in band order; "no band" may come as two words. On
-    // C5 also the code as printed, "104K" or "104 K".
-    std::optional<Selection> Items(const PageInfo &page, const std::vector<std::string_view> &words,
-                                   std::string &error) const {
-        if (!words.empty() && words.size() <= 2 && codes::TakesPrintedCode(page)) {
-            std::string text(words[0]);
-            if (words.size() == 2)
-                text.append(" ").append(words[1]);
-            codes::QueryError why;
-            if (const auto code = codes::ReadPrintedCode(page, text, why)) {
-                if (code->letter)
-                    return Selection{code->digits[0], code->digits[1], code->digits[2],
-                                     *code->letter};
-                error = std::string(page.caption) + " " + Quoted(text) +
-                        ": the printed code needs its tolerance letter, one of " +
-                        ItemList(page, 3);
-                return std::nullopt;
-            }
-            if (why.kind != codes::QueryError::Kind::None) {
-                error = std::string(page.caption) + ": " + tavrix::strings::QueryErrorText(why);
-                return std::nullopt;
-            }
-        }
-        Selection selection;
-        std::size_t word = 0;
-        for (std::size_t band = 0; band < codes::BandCount(page); ++band) {
-            if (word == words.size()) {
-                error = std::string(page.caption) + " takes " +
-                        std::to_string(codes::BandCount(page)) + " items, one per band, and got " +
-                        std::to_string(band) + "; " + BandName(page, band) + " takes one of " +
-                        ItemList(page, band);
-                return std::nullopt;
-            }
-            int item = codes::ResolveItem(page, band, words[word], names);
-            std::size_t taken = 1;
-            if (item < 0 && word + 1 < words.size()) {
-                const std::string pair =
-                    std::string(words[word]) + " " + std::string(words[word + 1]);
-                item = codes::ResolveItem(page, band, pair, names);
-                taken = 2;
-            }
-            if (item < 0) {
-                error = std::string(page.caption) + " " + BandName(page, band) + " has no item " +
-                        Quoted(words[word]) + "; its items are " + ItemList(page, band);
-                return std::nullopt;
-            }
-            word += taken;
-            selection.push_back(item);
-        }
-        if (word < words.size()) {
-            error = std::string(page.caption) + " has " + std::to_string(codes::BandCount(page)) +
-                    " bands; " + Quoted(words[word]) + " is one item too many";
-            return std::nullopt;
-        }
-        return selection;
-    }
-
     // The answer for one selection; prefix goes before the line (find's
     // items and tab).
     void Answer(const PageInfo &page, const Selection &selection, const std::string &prefix) {
-        if (json) {
-            out << JsonAnswer(page, selection) << "\n";
-            return;
-        }
-        if (!details) {
+        if (!json && !details) {
             out << prefix << codes::DecodeLine(page, selection) << "\n";
             return;
         }
-        const codes::Details facts = codes::Describe(page, selection);
-        out << prefix << facts.line << "\n";
-        for (const std::string &line : tavrix::strings::DetailLines(page, facts, names))
+        const answers::Answer answer = answers::AnswerFor(page, selection, names);
+        if (json) {
+            out << JsonAnswer(answer) << "\n";
+            return;
+        }
+        out << prefix << answer.facts.line << "\n";
+        for (const std::string &line : answer.details)
             out << "\t" << line << "\n";
     }
 
-    std::string JsonAnswer(const PageInfo &page, const Selection &selection) const {
-        const codes::Details facts = codes::Describe(page, selection);
+    static std::string JsonAnswer(const answers::Answer &answer) {
+        const codes::Details &facts = answer.facts;
         const auto number = [](const std::optional<codes::Decimal> &value) {
             return value ? codes::ToText(*value) : std::string("null");
         };
-        std::string json = "{\"page\":" + JsonText(page.caption) +
-                           ",\"items\":" + JsonTexts(ItemTexts(page, selection)) +
+        std::string json = "{\"page\":" + JsonText(answer.page->caption) +
+                           ",\"items\":" + JsonTexts(answer.items) +
                            ",\"line\":" + JsonText(facts.line);
         if (facts.numeric) {
-            json += ",\"value\":" + codes::ToText(facts.value) +
+            json += ",\"value\":" + codes::ToText(facts.reading.value) +
                     ",\"unit\":" + JsonText(facts.baseUnit);
         } else {
             json += ",\"value\":null,\"unit\":null";
         }
-        const std::string tolerance = codes::ToText(facts.tolerance);
+        const std::string tolerance = codes::ToText(facts.reading.tolerance);
         json += ",\"tolerance\":" + (tolerance.empty() ? std::string("null") : JsonText(tolerance));
         json += ",\"min\":" + number(facts.min) + ",\"max\":" + number(facts.max);
         json += ",\"series\":";
@@ -270,18 +194,14 @@ public:
         }
         json += ",\"reversed\":";
         if (facts.reversed) {
-            json += "{\"items\":" + JsonTexts(ItemTexts(page, *facts.reversed)) +
+            json += "{\"items\":" + JsonTexts(answer.reversedItems) +
                     ",\"line\":" + JsonText(facts.reversedLine) + "}";
         } else if (facts.unreadable) {
-            json += "{\"unreadable\":" +
-                    JsonText(tavrix::strings::UnreadableText(*facts.unreadable, names)) + "}";
+            json += "{\"unreadable\":" + JsonText(answer.unreadable) + "}";
         } else {
             json += "null";
         }
-        std::vector<std::string> notes;
-        for (codes::ChartNote note : facts.chartNotes)
-            notes.push_back(tavrix::strings::NoteText(note));
-        return json + ",\"notes\":" + JsonTexts(notes) + "}";
+        return json + ",\"notes\":" + JsonTexts(answer.notes) + "}";
     }
 
     int Decode(std::string_view caption, const std::vector<std::string_view> &words) {
@@ -289,13 +209,13 @@ public:
         const PageInfo *page = Page(caption, error);
         if (!page)
             return Fail(error);
-        const auto selection = Items(*page, words, error);
-        if (!selection)
-            return Fail(error);
+        const answers::ItemsOutcome read = answers::ReadItems(*page, words, names);
+        if (!read.selection)
+            return Fail(read.error);
         if (svg)
-            out << drawing::Svg(*page, *selection);
+            out << drawing::Svg(*page, *read.selection);
         else
-            Answer(*page, *selection, {});
+            Answer(*page, *read.selection, {});
         return Found;
     }
 
@@ -304,20 +224,18 @@ public:
         const PageInfo *page = Page(caption, error);
         if (!page)
             return Fail(error);
-        const codes::ParsedQuery parsed = codes::ParseQuery(*page, text);
-        if (!parsed.query)
-            return Fail(std::string(page->caption) + ": " +
-                        tavrix::strings::QueryErrorText(parsed.error));
-        const std::vector<Selection> found = codes::Find(*page, *parsed.query);
-        for (const Selection &selection : found)
-            Answer(*page, selection, Joined(ItemTexts(*page, selection), ", ") + "\t");
-        if (!found.empty())
+        const answers::FindOutcome found = answers::FindValue(*page, text);
+        if (!found.error.empty())
+            return Fail(std::string(page->caption) + ": " + found.error);
+        for (const Selection &selection : found.matches)
+            Answer(*page, selection,
+                   Joined(codes::SelectionTexts(*page, selection, names), ", ") + "\t");
+        if (!found.matches.empty())
             return Found;
         std::string message =
             "no " + std::string(page->caption) + " selection gives " + Quoted(text);
-        const std::vector<std::string> nearest = codes::NearestValues(*page, *parsed.query);
-        if (!nearest.empty())
-            message += "; the nearest values are " + Joined(nearest, " and ");
+        if (!found.nearest.empty())
+            message += "; the nearest values are " + Joined(found.nearest, " and ");
         err << Program << ": " << message << "\n";
         return NothingFound;
     }
@@ -329,7 +247,8 @@ public:
                 continue;
             out << page.caption << "\n";
             for (std::size_t band = 0; band < codes::BandCount(page); ++band)
-                out << "  " << BandName(page, band) << ": " << ItemList(page, band) << "\n";
+                out << "  " << answers::BandLabel(page, band) << ": "
+                    << answers::ItemList(page, band, names) << "\n";
         }
         return error.empty() ? Found : Fail(error);
     }
@@ -347,21 +266,22 @@ public:
             return true;
         };
         for (std::size_t number = 1; flushWhenIdle() && std::getline(in, line); ++number) {
-            const std::vector<std::string_view> words = Words(line);
+            const std::vector<std::string_view> words = answers::ItemWords(line);
             if (words.empty() || words.front().starts_with('#'))
                 continue;
             std::string error;
             const PageInfo *page = Page(words[0], error);
-            std::optional<Selection> selection;
+            answers::ItemsOutcome read;
             if (page)
-                selection = Items(*page, {words.begin() + 1, words.end()}, error);
-            if (!selection) {
-                err << Program << ": line " << number << ": " << error << "\n";
+                read = answers::ReadItems(*page, {words.begin() + 1, words.end()}, names);
+            if (!read.selection) {
+                err << Program << ": line " << number << ": " << (page ? read.error : error)
+                    << "\n";
                 out << "\n";
                 wrong = true;
                 continue;
             }
-            Answer(*page, *selection, {});
+            Answer(*page, *read.selection, {});
         }
         return wrong ? Wrong : Found;
     }
@@ -443,7 +363,7 @@ int Run(const std::vector<std::string_view> &args) {
     }
     std::vector<std::string_view> items;
     for (std::size_t i = 1; i < operands.size(); ++i) {
-        const std::vector<std::string_view> parts = Words(operands[i]);
+        const std::vector<std::string_view> parts = answers::ItemWords(operands[i]);
         items.insert(items.end(), parts.begin(), parts.end());
     }
     return command.Decode(operands[0], items);

@@ -1,5 +1,6 @@
 #include "printed.h"
 
+#include "answers/printed.h"
 #include "codes/lookup.h"
 #include "codes/text.h"
 #include "json.h"
@@ -16,8 +17,9 @@ std::string Number(const std::optional<codes::Decimal> &value) {
     return value ? codes::ToText(*value) : std::string("null");
 }
 
-std::string Json(const codes::PrintedReading &printed, codes::ColourNameTable names) {
-    const codes::Details facts = codes::Describe(printed);
+std::string Json(const answers::PrintedOutcome &outcome, codes::ColourNameTable names) {
+    const codes::PrintedReading &printed = *outcome.reading;
+    const codes::Details &facts = outcome.facts;
     const codes::Reading &reading = printed.reading;
     const auto textOrNull = [](const std::string &text) {
         return text.empty() ? std::string("null") : JsonText(text);
@@ -26,7 +28,7 @@ std::string Json(const codes::PrintedReading &printed, codes::ColourNameTable na
         "{\"code\":" + JsonText(printed.code) +
         ",\"kind\":" + JsonText(codes::KindName(printed.kind)) +
         ",\"scheme\":" + JsonText(tavrix::strings::SchemeText(printed.scheme)) +
-        ",\"line\":" + JsonText(facts.line) + ",\"value\":" + codes::ToText(facts.value) +
+        ",\"line\":" + JsonText(facts.line) + ",\"value\":" + codes::ToText(facts.reading.value) +
         ",\"unit\":" + JsonText(facts.baseUnit) +
         ",\"tolerance\":" + textOrNull(codes::ToText(reading.tolerance)) +
         ",\"usual_tolerance\":" + textOrNull(codes::ToText(printed.usualTolerance)) +
@@ -42,21 +44,15 @@ std::string Json(const codes::PrintedReading &printed, codes::ColourNameTable na
                 "}";
     }
     json += "],\"pages\":[";
-    const std::vector<codes::ColourMatch> matches = codes::ColourPages(printed);
-    for (std::size_t i = 0; i < matches.size(); ++i) {
-        const codes::ColourMatch &match = matches[i];
-        std::vector<std::string> items;
-        for (std::size_t band = 0; band < match.selection.size(); ++band)
-            items.push_back(codes::ItemText(*match.page, band, match.selection[band], names));
-        json += std::string(i ? "," : "") + "{\"page\":" + JsonText(match.page->caption) +
-                ",\"items\":" + JsonTexts(items) +
-                ",\"line\":" + JsonText(codes::DecodeLine(*match.page, match.selection)) +
-                ",\"whole\":" + (match.whole ? "true" : "false") + "}";
+    for (std::size_t i = 0; i < outcome.pages.size(); ++i) {
+        const codes::ColourMatch &match = outcome.pages[i];
+        json +=
+            std::string(i ? "," : "") + "{\"page\":" + JsonText(match.page->caption) +
+            ",\"items\":" + JsonTexts(codes::SelectionTexts(*match.page, match.selection, names)) +
+            ",\"line\":" + JsonText(codes::DecodeLine(*match.page, match.selection)) +
+            ",\"whole\":" + (match.whole ? "true" : "false") + "}";
     }
-    std::vector<std::string> notes;
-    for (codes::ChartNote note : facts.chartNotes)
-        notes.push_back(tavrix::strings::NoteText(note));
-    return json + "],\"notes\":" + JsonTexts(notes) + "}";
+    return json + "],\"notes\":" + JsonTexts(outcome.notes) + "}";
 }
 
 } // namespace
@@ -78,19 +74,19 @@ int ReadPrintedCode(const std::vector<std::string_view> &operands, bool details,
     std::string code;
     for (std::size_t i = first; i < operands.size(); ++i)
         code += (i > first ? " " : "") + std::string(operands[i]);
-    const codes::PrintedResult result = codes::Read(kind, code);
-    if (!result.reading) {
-        err << "tavrix-decode: " << tavrix::strings::PrintedErrorText(result.error) << "\n";
+    const auto names = tavrix::strings::ColourNameTexts();
+    const answers::PrintedOutcome outcome = answers::ReadPrinted(kind, code, names);
+    if (!outcome.reading) {
+        err << "tavrix-decode: " << outcome.error << "\n";
         return 2;
     }
-    const auto names = tavrix::strings::ColourNameTexts();
     if (json) {
-        out << Json(*result.reading, names) << "\n";
+        out << Json(outcome, names) << "\n";
         return 0;
     }
-    out << codes::LineText(*result.reading) << "\n";
+    out << outcome.facts.line << "\n";
     if (details)
-        for (const std::string &line : tavrix::strings::DetailLines(*result.reading, names))
+        for (const std::string &line : outcome.details)
             out << "\t" << line << "\n";
     return 0;
 }

@@ -1,11 +1,10 @@
 #include "findfield.h"
 
+#include "answers/find.h"
 #include "fontscale.h"
 #include "plaintext.h"
 #include "resourcetext.h"
 #include "resultline.h"
-#include "strings/explain.h"
-#include "strings/pagetexts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -29,11 +28,6 @@ namespace {
 // in sight while the field is open. A longer message grows the field
 // upwards over the bands rather than being cut.
 const QRect FieldPlace(8, 234, 180, 72);
-
-// A value is never broken across lines: its number and unit stay together.
-QString Unbroken(const std::string &value) {
-    return QString::fromStdString(value).replace(QLatin1Char(' '), QChar::Nbsp);
-}
 
 } // namespace
 
@@ -88,8 +82,7 @@ void FindField::Open() {
         panel->setParent(pageControl->widget(current));
         place = Scaled(FieldPlace, FontScale(pageControl->window()));
         panel->setGeometry(place);
-        edit->setPlaceholderText(Text(
-            Rs::FindPlaceholder, {QString::fromUtf8(PageTextTable[std::size_t(current)].example)}));
+        edit->setPlaceholderText(QString::fromStdString(answers::FindHint(codes::PageId(current))));
         Say({});
         searched.clear();
         matches.clear();
@@ -142,22 +135,16 @@ void FindField::Search(Step step) {
     }
     searched.clear();
     matches.clear();
-    const codes::PageInfo &info = codes::Pages[std::size_t(page)];
-    const codes::ParsedQuery parsed = codes::ParseQuery(info, text.toStdString());
-    if (!parsed.query) {
-        Say(Text(Rs::NotAValue, {QString::fromStdString(QueryErrorText(parsed.error))}));
-        return;
-    }
-    searched = text;
-    matches = codes::Find(info, *parsed.query);
+    answers::FindOutcome outcome =
+        answers::FindValue(codes::Pages[std::size_t(page)], text.toStdString());
+    if (outcome.error.empty())
+        searched = text;
+    matches = std::move(outcome.matches);
     if (matches.empty()) {
-        QString noMatch = Text(Rs::NoMatch);
-        QStringList nearest;
-        for (const std::string &value : codes::NearestValues(info, *parsed.query))
-            nearest.append(Unbroken(value));
-        if (!nearest.isEmpty())
-            noMatch += QLatin1Char('\n') + Text(Rs::Nearest, {nearest.join(QStringLiteral(", "))});
-        Say(noMatch);
+        QStringList status;
+        for (const std::string &line : answers::FindStatus(outcome))
+            status.append(QString::fromStdString(line));
+        Say(status.join(QLatin1Char('\n')));
         return;
     }
     Show(0);
@@ -195,7 +182,7 @@ void FindField::Show(std::size_t match) {
     for (std::size_t band = 0; band < widgets.boxes.size() && band < selection.size(); ++band)
         widgets.boxes[band]->setCurrentIndex(selection[band]);
     pressOk();
-    Say(Text(Rs::MatchOf, {QString::number(match + 1), QString::number(matches.size())}));
+    Say(QString::fromStdString(answers::MatchText(match, matches.size())));
 }
 
 } // namespace tavrix::frmmain

@@ -6,7 +6,7 @@
 // nothing changes. Escape closes the field.
 #pragma once
 
-#include "codes/lookup.h"
+#include "codes/pages.h"
 #include "pagewidgets.h"
 
 #include <QObject>

@@ -1,11 +1,8 @@
 #include "linedetails.h"
 
-#include "codes/lookup.h"
 #include "plaintext.h"
 #include "resourcetext.h"
 #include "resultline.h"
-#include "strings/colournames.h"
-#include "strings/explain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,16 +25,12 @@ LineDetails::LineDetails(std::vector<PageWidgets> widgets, ResultLines &lines)
     });
 }
 
-void LineDetails::Decoded(int pageIndex) {
-    if (pageIndex < 0 || std::size_t(pageIndex) >= codes::Pages.size())
+void LineDetails::Decoded(int pageIndex, const answers::Answer &answer) {
+    if (pageIndex < 0 || std::size_t(pageIndex) >= pages.size())
         return;
     const std::size_t index = std::size_t(pageIndex);
-    const codes::PageInfo &page = codes::Pages[index];
-    const std::vector<int> selection = Selections(pages[index]);
-    const codes::Details details = codes::Describe(page, selection);
-    const auto names = ColourNameTexts();
-    QStringList text{pages[index].resultLabel->text()};
-    for (const std::string &line : DetailLines(page, details, names))
+    QStringList text{QString::fromStdString(answer.facts.line)};
+    for (const std::string &line : answer.details)
         text.append(QString::fromStdString(line));
     texts[index] = text.join(QLatin1Char('\n'));
     pages[index].resultLabel->setToolTip(texts[index]);

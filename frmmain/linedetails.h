@@ -4,6 +4,7 @@
 // label's tooltip and copied by "Copy with details".
 #pragma once
 
+#include "answers/answer.h"
 #include "pagewidgets.h"
 
 #include <QObject>
@@ -20,8 +21,8 @@ public:
     // Adds "Copy with details" to the result labels' menus; owned by lines.
     LineDetails(std::vector<PageWidgets> widgets, ResultLines &lines);
 
-    // The page's line has been decoded from its current selections.
-    void Decoded(int pageIndex);
+    // The page's line has been decoded: its answer.
+    void Decoded(int pageIndex, const answers::Answer &answer);
 
     // The line and its details, one per line; empty before the first decode.
     QString Text(int pageIndex) const;

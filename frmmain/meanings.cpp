@@ -1,5 +1,6 @@
 #include "meanings.h"
 
+#include "answers/pageview.h"
 #include "pagewidgets.h"
 #include "resourcetext.h"
 #include "strings/pagetexts.h"
@@ -17,10 +18,7 @@ QString PageMeaning(int pageIndex) {
 }
 
 QString BandName(const PageRow &row, std::size_t band) {
-    QString meaning = Text(BandMeaning(*row.page, band));
-    if (!NumberedBands(*row.page))
-        return meaning;
-    return Text(Rs::NumberedBandName, {QString::number(band + 1), meaning});
+    return QString::fromStdString(answers::BandName(*row.page, band));
 }
 
 void ShowMeanings(QTabWidget *pageControl, const std::vector<PageWidgets> &pages) {

@@ -1,12 +1,11 @@
 #include "printedcode.h"
 
 #include "accessibility.h"
-#include "codes/text.h"
+#include "answers/printed.h"
 #include "fontscale.h"
 #include "plaintext.h"
 #include "resourcetext.h"
 #include "strings/colournames.h"
-#include "strings/explain.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -130,33 +129,23 @@ void PrintedCodeDialog::Present() {
     edit->setFocus(Qt::ShortcutFocusReason);
 }
 
-// The code alone settles the kind where only one kind reads it; otherwise
-// the kind chosen reads it.
+// The kind box follows the code where the code settles it.
 void PrintedCodeDialog::Update() {
     const std::string code = edit->text().toStdString();
-    codes::PrintedResult result = codes::Read(std::nullopt, code);
-    if (result.reading) {
+    const answers::PrintedOutcome outcome = answers::ReadFollowingCode(
+        codes::PrintedFamilies[std::size_t(kind->currentIndex())], code, ColourNameTexts());
+    if (outcome.reading) {
         const QSignalBlocker quiet(kind);
-        kind->setCurrentIndex(codes::PrintedPlace(result.reading->kind));
-    } else if (!result.kinds.empty() || codes::Trim(code).empty()) {
-        result = codes::Read(codes::PrintedFamilies[std::size_t(kind->currentIndex())], code);
+        kind->setCurrentIndex(codes::PrintedPlace(outcome.kind));
     }
     const QString oldLine = line->text();
+    line->setText(QString::fromStdString(answers::ShownLine(outcome, code)));
     QStringList lines;
+    for (const std::string &text : outcome.details)
+        lines.append(QString::fromStdString(text));
     match.reset();
-    if (result.reading) {
-        line->setText(QString::fromStdString(codes::LineText(*result.reading)));
-        for (const std::string &text : DetailLines(*result.reading, ColourNameTexts()))
-            lines.append(QString::fromStdString(text));
-        const std::vector<codes::ColourMatch> matches = codes::ColourPages(*result.reading);
-        if (!matches.empty())
-            match = matches.front();
-    } else if (codes::Trim(code).empty()) {
-        line->clear();
-    } else {
-        line->setText(
-            Text(Rs::NotAPrintedCode, {QString::fromStdString(PrintedErrorText(result.error))}));
-    }
+    if (!outcome.pages.empty())
+        match = outcome.pages.front();
     details->setText(lines.join(QLatin1Char('\n')));
     show->setEnabled(match.has_value());
     // Read while the field has the focus, and said as the window's results are.

@@ -38,11 +38,11 @@ StaleLines::StaleLines(QTabWidget *pageControl, const std::vector<PageWidgets> &
             connect(box, &QComboBox::currentIndexChanged, this, [this, &page] { Check(page); });
 }
 
-void StaleLines::Decoded(int pageIndex) {
+void StaleLines::Decoded(int pageIndex, const answers::Answer &answer) {
     if (pageIndex < 0 || std::size_t(pageIndex) >= pages.size())
         return;
     Watched &page = pages[std::size_t(pageIndex)];
-    page.decodedFrom = Selections(page.widgets);
+    page.decodedFrom = answer.selection;
     Mark(page, false);
 }
 

@@ -4,6 +4,7 @@
 // stays as it is.
 #pragma once
 
+#include "answers/answer.h"
 #include "pagewidgets.h"
 
 #include <QObject>
@@ -17,8 +18,8 @@ public:
     // Watches every decoding page of the page control; owned by it.
     StaleLines(QTabWidget *pageControl, const std::vector<PageWidgets> &widgets);
 
-    // The page's line now shows its current selections.
-    void Decoded(int pageIndex);
+    // The page's line now shows the answer for its selection.
+    void Decoded(int pageIndex, const answers::Answer &answer);
 
     bool IsStale(int pageIndex) const;
 

@@ -267,18 +267,18 @@ void TForm1::Form1Create() {
 }
 
 void TForm1::Decode() {
-    codes::DecodeRun run; // Value and ResultText of this run only
     const int index = ui->PageControl1->currentIndex();
     if (index < 0 || std::size_t(index) >= pages.size())
         return;
     const PageWidgets &page = pages[std::size_t(index)];
     if (!page.row->page)
         return;
-    page.row->page->code->decode(run, Selections(page));
+    const answers::Answer answer =
+        answers::AnswerFor(*page.row->page, Selections(page), ColourNameTexts());
     const QString oldLine = page.resultLabel->text();
-    ShowFitted(page.resultLabel, QString::fromStdString(run.ResultText), font());
+    ShowFitted(page.resultLabel, QString::fromStdString(answer.facts.line), font());
     access::ResultChanged(page.resultLabel, oldLine);
-    emit decoded(index);
+    emit decoded(index, answer);
 }
 
 void TForm1::ShowAsIn(const TForm1 &other) {

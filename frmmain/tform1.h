@@ -2,6 +2,8 @@
 // page, OK and Close beneath it.
 #pragma once
 
+#include "answers/answer.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -30,8 +32,8 @@ public:
     void ShowAsIn(const TForm1 &other);
 
 signals:
-    // A page's decoder has run and set its result label.
-    void decoded(int pageIndex);
+    // A page's decoder has run and set its result label to the answer's line.
+    void decoded(int pageIndex, const tavrix::answers::Answer &answer);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

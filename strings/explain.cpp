@@ -229,7 +229,7 @@ std::vector<std::string> ValueLines(const codes::Details &details) {
     } else if (details.lineMin) {
         lines.push_back(Text(Rs::DetailRange, {codes::ToText(*details.lineMin, 2),
                                                codes::ToText(*details.lineMax, 2), details.unit}));
-    } else if (details.tolerance.kind == Tolerance::Kind::Unknown) {
+    } else if (details.reading.tolerance.kind == Tolerance::Kind::Unknown) {
         lines.push_back(Text(Rs::DetailRangeUnknown));
     } else {
         lines.push_back(Text(Rs::DetailRangeNone));
@@ -250,10 +250,7 @@ std::vector<std::string> ValueLines(const codes::Details &details) {
 
 std::string ItemsOf(const codes::PageInfo &page, const codes::Selection &selection,
                     codes::ColourNameTable names) {
-    std::vector<std::string> items;
-    for (std::size_t band = 0; band < selection.size(); ++band)
-        items.push_back(codes::ItemText(page, band, selection[band], names));
-    return codes::Joined(items, ", ");
+    return codes::Joined(codes::SelectionTexts(page, selection, names), ", ");
 }
 
 void AddNotes(std::vector<std::string> &lines, const codes::Details &details) {
@@ -277,9 +274,10 @@ std::vector<std::string> DetailLines(const codes::PageInfo &page, const codes::D
 }
 
 std::vector<std::string> DetailLines(const codes::PrintedReading &printed,
+                                     const codes::Details &details,
+                                     std::span<const codes::ColourMatch> matches,
                                      codes::ColourNameTable names) {
     using codes::Tolerance;
-    const codes::Details details = codes::Describe(printed);
     std::vector<std::string> lines{
         Text(Rs::PrintedReadAs, {KindText(printed.kind), SchemeText(printed.scheme)})};
     for (std::string &line : ValueLines(details))
@@ -292,7 +290,6 @@ std::vector<std::string> DetailLines(const codes::PrintedReading &printed,
     for (const codes::PrintedReading &other : printed.otherReadings)
         lines.push_back(Text(Rs::PrintedAlsoReads,
                              {codes::Trim(codes::ValueText(other)), SchemeText(other.scheme)}));
-    const std::vector<codes::ColourMatch> matches = codes::ColourPages(printed);
     for (const codes::ColourMatch &match : matches) {
         // A page that cannot show what the code says gives the value alone.
         const codes::Reading reading = codes::Read(*match.page, match.selection);

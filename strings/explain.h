@@ -40,10 +40,12 @@ std::string NoteText(codes::ChartNote note);
 std::vector<std::string> DetailLines(const codes::PageInfo &page, const codes::Details &details,
                                      codes::ColourNameTable names);
 
-// A printed code's: how it was read, the range, E-series and nearest
-// values, its usual tolerance, the colour pages that give its value and
-// the notes.
+// A printed code's, from its details and colour pages: how it was read,
+// the range, E-series and nearest values, its usual tolerance, the colour
+// pages that give its value and the notes.
 std::vector<std::string> DetailLines(const codes::PrintedReading &printed,
+                                     const codes::Details &details,
+                                     std::span<const codes::ColourMatch> matches,
                                      codes::ColourNameTable names);
 
 // Why a text is not a printed code.

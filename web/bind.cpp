@@ -1,6 +1,10 @@
 // The core as a JavaScript module: each export is one plain function over
 // page indices, item indices and texts, so that a later part of the core
 // (a drawing, a printed code) is one more function here.
+#include "answers/answer.h"
+#include "answers/find.h"
+#include "answers/pageview.h"
+#include "answers/printed.h"
 #include "codes/lookup.h"
 #include "codes/printed.h"
 #include "codes/text.h"
@@ -17,6 +21,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -65,14 +70,6 @@ val Number(const std::optional<codes::Decimal> &number) {
     return number ? val(codes::ToText(*number)) : val::null();
 }
 
-std::vector<std::string> ItemTexts(const PageInfo &page, const Selection &selection) {
-    const auto names = tavrix::strings::ColourNameTexts();
-    std::vector<std::string> texts;
-    for (std::size_t band = 0; band < selection.size(); ++band)
-        texts.push_back(codes::ItemText(page, band, selection[band], names));
-    return texts;
-}
-
 // Every resource string by id, in its current language.
 val Strings() {
     val texts = val::object();
@@ -111,11 +108,7 @@ std::array<std::string, codes::ColourCount> EnglishColourNames() {
 val LinkItems(int index, const val &items) {
     const PageInfo &page = Page(index);
     const Selection selection = SelectionOf(page, items);
-    const auto names = EnglishColourNames();
-    std::vector<std::string> texts;
-    for (std::size_t band = 0; band < selection.size(); ++band)
-        texts.push_back(codes::ItemText(page, band, selection[band], names));
-    return Texts(texts);
+    return Texts(codes::SelectionTexts(page, selection, EnglishColourNames()));
 }
 
 // The selection that a link's words name, as tavrix-decode reads its
@@ -136,28 +129,29 @@ val ItemsNamed(int index, const val &words) {
     return SelectionValue(selection);
 }
 
-// The thirteen pages with their bands and items, in the current language.
+// The thirteen pages as the desktop lays them out, in the current language.
 val PageList() {
     const auto names = tavrix::strings::ColourNameTexts();
     val pages = val::array();
-    for (std::size_t index = 0; index < codes::Pages.size(); ++index) {
-        const PageInfo &page = codes::Pages[index];
+    for (const PageInfo &page : codes::Pages) {
+        const answers::PageView view = answers::ViewOf(page.id, names);
         val bands = val::array();
-        for (std::size_t band = 0; band < codes::BandCount(page); ++band) {
-            const codes::BandList &list = page.code->bands[band];
+        for (std::size_t index = 0; index < view.bands.size(); ++index) {
+            const answers::BandView &band = view.bands[index];
             val items = val::array();
-            for (std::size_t item = 0; item < codes::ItemCount(page, band); ++item) {
+            for (const answers::ItemView &item : band.items) {
                 val entry = val::object();
-                entry.set("text", codes::ItemText(page, band, int(item), names));
-                entry.set("meaning", codes::MeaningText(list, item));
-                entry.set("colour", list.items.empty() ? -1 : int(list.items[item].colour));
+                entry.set("text", item.text);
+                entry.set("meaning", item.meaning);
+                entry.set("colour", item.colour);
                 items.call<void>("push", entry);
             }
             val entry = val::object();
-            entry.set("meaning",
-                      tavrix::strings::ResourceText(tavrix::strings::BandMeaning(page, band)));
-            entry.set("initial", list.initialSelection);
+            entry.set("name", band.name);
+            entry.set("meaning", band.meaning);
+            entry.set("initial", band.initial);
             // The item each digit key picks, as in the window; -1 for none.
+            const codes::BandList &list = page.code->bands[index];
             val digitItems = val::array();
             for (int digit = 0; digit <= 9; ++digit)
                 digitItems.call<void>("push", codes::ItemForDigit(list, digit));
@@ -165,46 +159,58 @@ val PageList() {
             entry.set("items", items);
             bands.call<void>("push", entry);
         }
+        val groups = val::array();
+        for (const answers::GroupView &group : view.groups) {
+            val members = val::array();
+            for (std::size_t band : group.bands)
+                members.call<void>("push", int(band));
+            val entry = val::object();
+            entry.set("caption", group.caption);
+            entry.set("bands", members);
+            groups.call<void>("push", entry);
+        }
         val entry = val::object();
-        entry.set("caption", std::string(page.caption));
-        entry.set("decodes",
-                  tavrix::strings::ResourceText(tavrix::strings::PageTextTable[index].decodes));
+        entry.set("caption", view.caption);
+        entry.set("decodes", view.decodes);
         entry.set("printedKind", codes::PrintedPlace(page.family));
-        entry.set("numberedBands", tavrix::strings::NumberedBands(page));
-        entry.set("picture", "pictures/" + std::string(drawing::Drawings[index].svg));
-        entry.set("drawing",
-                  tavrix::strings::ResourceText(tavrix::strings::PageTextTable[index].drawing));
-        entry.set("example", std::string(tavrix::strings::PageTextTable[index].example));
+        entry.set("numberedBands", view.numberedBands);
+        entry.set("picture",
+                  "pictures/" + std::string(drawing::Drawings[std::size_t(page.id)].svg));
+        entry.set("drawing", view.drawing);
+        entry.set("example", std::string(tavrix::strings::TextsOf(page.id).example));
+        entry.set("findHint", view.findHint);
+        entry.set("groups", groups);
         entry.set("bands", bands);
         pages.call<void>("push", entry);
     }
     return pages;
 }
 
-std::string Decode(int page, const val &items) {
-    return codes::DecodeLine(Page(page), SelectionOf(Page(page), items));
+answers::Answer AnswerOf(int index, const val &items) {
+    const PageInfo &page = Page(index);
+    return answers::AnswerFor(page, SelectionOf(page, items), tavrix::strings::ColourNameTexts());
+}
+
+std::string Decode(int index, const val &items) {
+    return AnswerOf(index, items).facts.line;
 }
 
 // The details as the desktop lists them, one text per line.
 val DetailLines(int index, const val &items) {
-    const PageInfo &page = Page(index);
-    const codes::Details details = codes::Describe(page, SelectionOf(page, items));
-    return Texts(tavrix::strings::DetailLines(page, details, tavrix::strings::ColourNameTexts()));
+    return Texts(AnswerOf(index, items).details);
 }
 
 // What a line says, with the fields and texts of tavrix-decode --json.
 val ReadingOf(int index, const val &items) {
-    const PageInfo &page = Page(index);
-    const Selection selection = SelectionOf(page, items);
-    const codes::Details facts = codes::Describe(page, selection);
-    const auto names = tavrix::strings::ColourNameTexts();
+    const answers::Answer answer = AnswerOf(index, items);
+    const codes::Details &facts = answer.facts;
     val reading = val::object();
-    reading.set("page", std::string(page.caption));
-    reading.set("items", Texts(ItemTexts(page, selection)));
+    reading.set("page", std::string(answer.page->caption));
+    reading.set("items", Texts(answer.items));
     reading.set("line", facts.line);
-    reading.set("value", facts.numeric ? val(codes::ToText(facts.value)) : val::null());
+    reading.set("value", facts.numeric ? val(codes::ToText(facts.reading.value)) : val::null());
     reading.set("unit", facts.numeric ? val(std::string(facts.baseUnit)) : val::null());
-    const std::string tolerance = codes::ToText(facts.tolerance);
+    const std::string tolerance = codes::ToText(facts.reading.tolerance);
     reading.set("tolerance", tolerance.empty() ? val::null() : val(tolerance));
     reading.set("min", Number(facts.min));
     reading.set("max", Number(facts.max));
@@ -214,37 +220,30 @@ val ReadingOf(int index, const val &items) {
     val reversed = val::null();
     if (facts.reversed) {
         reversed = val::object();
-        reversed.set("items", Texts(ItemTexts(page, *facts.reversed)));
+        reversed.set("items", Texts(answer.reversedItems));
         reversed.set("line", facts.reversedLine);
     } else if (facts.unreadable) {
         reversed = val::object();
-        reversed.set("unreadable", tavrix::strings::UnreadableText(*facts.unreadable, names));
+        reversed.set("unreadable", answer.unreadable);
     }
     reading.set("reversed", reversed);
-    std::vector<std::string> notes;
-    for (codes::ChartNote note : facts.chartNotes)
-        notes.push_back(tavrix::strings::NoteText(note));
-    reading.set("notes", Texts(notes));
+    reading.set("notes", Texts(answer.notes));
     return reading;
 }
 
 // Every selection of the page that shows the typed value, best first; the
-// nearest values when none does; what is wrong with the text otherwise.
+// nearest values when none does; what is wrong with the text otherwise;
+// and what the find field says about it.
 val FindValue(int index, const std::string &text) {
-    const PageInfo &page = Page(index);
+    const answers::FindOutcome outcome = answers::FindValue(Page(index), text);
     val answer = val::object();
-    const codes::ParsedQuery parsed = codes::ParseQuery(page, text);
-    answer.set("error", tavrix::strings::QueryErrorText(parsed.error));
+    answer.set("error", outcome.error);
     val matches = val::array();
-    val nearest = val::array();
-    if (parsed.query) {
-        for (const Selection &selection : codes::Find(page, *parsed.query))
-            matches.call<void>("push", SelectionValue(selection));
-        if (matches["length"].as<int>() == 0)
-            nearest = Texts(codes::NearestValues(page, *parsed.query));
-    }
+    for (const Selection &selection : outcome.matches)
+        matches.call<void>("push", SelectionValue(selection));
     answer.set("matches", matches);
-    answer.set("nearest", nearest);
+    answer.set("nearest", Texts(outcome.nearest));
+    answer.set("status", Texts(answers::FindStatus(outcome)));
     return answer;
 }
 
@@ -254,10 +253,7 @@ val FindEverywhere(const std::string &text) {
     val found = val::array();
     for (std::size_t index = 0; index < codes::Pages.size(); ++index) {
         const PageInfo &page = codes::Pages[index];
-        const codes::ParsedQuery parsed = codes::ParseQuery(page, text);
-        if (!parsed.query)
-            continue;
-        const std::size_t count = codes::Find(page, *parsed.query).size();
+        const std::size_t count = answers::FindValue(page, text).matches.size();
         if (count == 0)
             continue;
         val entry = val::object();
@@ -268,64 +264,62 @@ val FindEverywhere(const std::string &text) {
     return found;
 }
 
-// A code printed on a part, as the desktop's dialog reads it: kind 0, 1, 2
+// "Match 2 of 5" for match 1 (from 0) of 5.
+std::string MatchText(int match, int count) {
+    return answers::MatchText(std::size_t(std::max(match, 0)), std::size_t(std::max(count, 0)));
+}
+
+val PrintedValue(const answers::PrintedOutcome &outcome, const std::string &code) {
+    val answer = val::object();
+    answer.set("error", outcome.error);
+    answer.set("shown", answers::ShownLine(outcome, code));
+    answer.set("kind", codes::PrintedPlace(outcome.kind));
+    if (outcome.reading) {
+        answer.set("line", outcome.facts.line);
+        answer.set("details", Texts(outcome.details));
+    }
+    return answer;
+}
+
+// A code printed on a part, as tavrix-decode --code reads it: kind 0, 1, 2
 // for resistor, capacitor, inductor, or -1 for whatever the code settles;
 // its line and details, or what is wrong with it.
 val PrintedCode(int kind, const std::string &text) {
     std::optional<codes::Family> asked;
     if (kind >= 0 && std::size_t(kind) < codes::PrintedFamilies.size())
         asked = codes::PrintedFamilies[std::size_t(kind)];
-    const codes::PrintedResult result = codes::Read(asked, text);
-    val answer = val::object();
-    answer.set("error", tavrix::strings::PrintedErrorText(result.error));
-    if (result.reading) {
-        answer.set("kind", codes::PrintedPlace(result.reading->kind));
-        answer.set("line", codes::LineText(*result.reading));
-        answer.set("details", Texts(tavrix::strings::DetailLines(
-                                  *result.reading, tavrix::strings::ColourNameTexts())));
-    }
-    return answer;
+    return PrintedValue(answers::ReadPrinted(asked, text, tavrix::strings::ColourNameTexts()),
+                        text);
 }
 
 // A code typed in the page's printed-code field beside its kind list, as
-// the window's dialog reads it: the code alone settles the kind where only
-// one kind reads it, otherwise the kind chosen (0, 1, 2 for resistor,
-// capacitor, inductor) reads it. The kind read, the line shown (empty for
+// the window's dialog reads it: the kind read, the line shown (empty for
 // no code), the details and the first colour page that gives the value.
 val PrintedFollowing(int chosen, const std::string &text) {
     const std::size_t kind = chosen >= 0 && std::size_t(chosen) < codes::PrintedFamilies.size()
                                  ? std::size_t(chosen)
                                  : 0;
-    codes::PrintedResult result = codes::Read(std::nullopt, text);
-    const bool blank = codes::Trim(text).empty();
-    if (!result.reading && (!result.kinds.empty() || blank))
-        result = codes::Read(codes::PrintedFamilies[kind], text);
-    val answer = val::object();
-    val details = val::array();
+    const answers::PrintedOutcome outcome = answers::ReadFollowingCode(
+        codes::PrintedFamilies[kind], text, tavrix::strings::ColourNameTexts());
+    val answer = PrintedValue(outcome, text);
+    answer.set("line", answers::ShownLine(outcome, text));
+    answer.set("details", Texts(outcome.details));
     val colourPage = val::null();
-    if (result.reading) {
-        answer.set("kind", codes::PrintedPlace(result.reading->kind));
-        answer.set("line", codes::LineText(*result.reading));
-        details = Texts(
-            tavrix::strings::DetailLines(*result.reading, tavrix::strings::ColourNameTexts()));
-        const std::vector<codes::ColourMatch> matches = codes::ColourPages(*result.reading);
-        if (!matches.empty()) {
-            colourPage = val::object();
-            colourPage.set("index", int(codes::PageIndex(*matches.front().page)));
-            colourPage.set("selection", SelectionValue(matches.front().selection));
-        }
-    } else {
-        answer.set("kind", int(kind));
-        const std::string error = tavrix::strings::PrintedErrorText(result.error);
-        answer.set("line",
-                   blank ? std::string()
-                         : tavrix::strings::Substitute(
-                               tavrix::strings::ResourceText(tavrix::strings::Rs::NotAPrintedCode),
-                               {std::string_view(error)}));
+    if (!outcome.pages.empty()) {
+        colourPage = val::object();
+        colourPage.set("index", int(outcome.pages.front().page->id));
+        colourPage.set("selection", SelectionValue(outcome.pages.front().selection));
     }
-    answer.set("details", details);
     answer.set("colourPage", colourPage);
     return answer;
+}
+
+// The pattern with its %1 to %9 filled in, by the one substitution of
+// every front end.
+std::string Substituted(const std::string &pattern, const val &values) {
+    const std::vector<std::string> texts = emscripten::vecFromJSArray<std::string>(values);
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    return tavrix::strings::Substitute(pattern, views);
 }
 
 // The page's drawing in the chosen colours, as the desktop draws it; empty
@@ -373,6 +367,8 @@ EMSCRIPTEN_BINDINGS(tavrix) {
     emscripten::function("colours", &Colours);
     emscripten::function("printedCode", &PrintedCode);
     emscripten::function("printedFollowing", &PrintedFollowing);
+    emscripten::function("matchText", &MatchText);
+    emscripten::function("substitute", &Substituted);
     emscripten::function("linkItems", &LinkItems);
     emscripten::function("itemsNamed", &ItemsNamed);
 }

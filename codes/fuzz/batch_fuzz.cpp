@@ -1,10 +1,10 @@
 // Lines as tavrix-decode --batch reads them ("R2 yellow, violet red gold",
-// "D3 yellow brown yellow gray no band", "C5 104K"), each read the way
-// decode/main.cpp reads one: words split at blanks and commas, the page of
-// the first, then on C5 a printed code, else an item per band, "no band"
-// also as two words. A selection that reads decodes, and its items written
-// back read again the same selection.
+// "D3 yellow brown yellow gray no band", "C5 104K"), each read as the
+// command line reads one, by ReadItems. A selection that reads decodes,
+// and its items written back read again the same selection.
 #include "checks.h"
+
+#include "answers/items.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,55 +15,13 @@ using fuzz::Require;
 
 namespace {
 
-std::vector<std::string_view> ItemWords(std::string_view text) {
-    return Words(text, " \t\r,");
-}
-
-// The selection of a line's words after the page, as the command line
-// reads it; nothing when it would answer with an error.
-std::optional<Selection> Items(const PageInfo &page, const std::vector<std::string_view> &words) {
-    const auto &names = fuzz::EnglishNames();
-    if (!words.empty() && words.size() <= 2 && TakesPrintedCode(page)) {
-        std::string text(words[0]);
-        if (words.size() == 2)
-            text.append(" ").append(words[1]);
-        QueryError error;
-        if (const auto code = ReadPrintedCode(page, text, error)) {
-            if (code->letter)
-                return Selection{code->digits[0], code->digits[1], code->digits[2], *code->letter};
-            return std::nullopt;
-        }
-        if (error.kind != QueryError::Kind::None)
-            return std::nullopt;
-    }
-    Selection selection;
-    std::size_t word = 0;
-    for (std::size_t band = 0; band < BandCount(page); ++band) {
-        if (word == words.size())
-            return std::nullopt;
-        int item = ResolveItem(page, band, words[word], names);
-        std::size_t taken = 1;
-        if (item < 0 && word + 1 < words.size()) {
-            item = ResolveItem(
-                page, band, std::string(words[word]) + " " + std::string(words[word + 1]), names);
-            taken = 2;
-        }
-        if (item < 0)
-            return std::nullopt;
-        word += taken;
-        selection.push_back(item);
-    }
-    if (word < words.size())
-        return std::nullopt;
-    return selection;
-}
-
 std::optional<Selection> ReadLine(std::string_view line, const PageInfo *&page) {
-    const std::vector<std::string_view> words = ItemWords(line);
+    const std::vector<std::string_view> words = tavrix::answers::ItemWords(line);
     page = words.empty() ? nullptr : FindPage(words[0]);
     if (!page)
         return std::nullopt;
-    return Items(*page, {words.begin() + 1, words.end()});
+    return tavrix::answers::ReadItems(*page, {words.begin() + 1, words.end()}, fuzz::EnglishNames())
+        .selection;
 }
 
 void CheckLine(std::string_view line) {

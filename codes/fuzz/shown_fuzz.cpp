@@ -7,8 +7,9 @@
 // their placeholders.
 #include "checks.h"
 
-#include "codes/find.h"
-#include "codes/printed.h"
+#include "answers/answer.h"
+#include "answers/find.h"
+#include "answers/printed.h"
 #include "i18n/catalogue.h"
 #include "strings/colournames.h"
 #include "strings/explain.h"
@@ -129,21 +130,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The find field's messages and the details of what it finds.
     const auto [page, text] = codes::fuzz::SplitPage(lines[0]);
     if (page) {
-        const codes::ParsedQuery parsed = codes::ParseQuery(*page, text);
-        if (!parsed.query) {
-            require(strings::Substitute(strings::ResourceText(strings::Rs::NotAValue),
-                                        {strings::QueryErrorText(parsed.error)}));
-        } else {
-            std::string nearest;
-            for (const std::string &value : codes::NearestValues(*page, *parsed.query))
-                nearest += (nearest.empty() ? "" : ", ") + value;
-            require(strings::Substitute(strings::ResourceText(strings::Rs::Nearest), {nearest}));
-            const std::vector<codes::Selection> found = codes::Find(*page, *parsed.query);
-            for (std::size_t i = 0; i < found.size() && i < 4; ++i)
-                for (const std::string &line :
-                     strings::DetailLines(*page, codes::Describe(*page, found[i]), names))
-                    require(line);
-        }
+        const answers::FindOutcome found = answers::FindValue(*page, text);
+        for (const std::string &line : answers::FindStatus(found))
+            require(line);
+        for (std::size_t i = 0; i < found.matches.size() && i < 4; ++i)
+            for (const std::string &line :
+                 answers::AnswerFor(*page, found.matches[i], names).details)
+                require(line);
     }
 
     // The printed-code dialog's line and details, for each kind and none.
@@ -151,13 +144,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (const std::optional<codes::Family> kind :
              {std::optional<codes::Family>{}, std::optional{codes::Family::Resistor},
               std::optional{codes::Family::Capacitor}, std::optional{codes::Family::Inductor}}) {
-            const codes::PrintedResult result = codes::Read(kind, lines[1]);
-            if (result.reading)
-                for (const std::string &line : strings::DetailLines(*result.reading, names))
-                    require(line);
-            else
-                require(strings::Substitute(strings::ResourceText(strings::Rs::NotAPrintedCode),
-                                            {strings::PrintedErrorText(result.error)}));
+            const answers::PrintedOutcome outcome = answers::ReadPrinted(kind, lines[1], names);
+            require(answers::ShownLine(outcome, lines[1]));
+            for (const std::string &line : outcome.details)
+                require(line);
         }
     }
     return 0;

@@ -417,17 +417,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DetailsOf, ValuesInTheBaseUnit) {
     const Details details = Describe(Page("R2"), Selection{4, 7, 4, 1});
     EXPECT_EQ(details.line, "  4.70 kohm +/- 5%");
-    EXPECT_EQ(ToText(details.value), "4700");
+    EXPECT_EQ(ToText(details.reading.value), "4700");
     EXPECT_EQ(details.unit, "kohm");
     EXPECT_EQ(details.baseUnit, "ohm");
-    EXPECT_EQ(ToText(details.tolerance), "5%");
+    EXPECT_EQ(ToText(details.reading.tolerance), "5%");
     ASSERT_TRUE(details.min && details.max);
     EXPECT_EQ(ToText(*details.min), "4465");
     EXPECT_EQ(ToText(*details.max), "4935");
     const Details tiny = Describe(Page("C1"), Selection{5, 4, 7});
-    EXPECT_EQ(ToText(tiny.value), "0.47");
-    EXPECT_EQ(ToText(Describe(Page("C5"), Selection{1, 0, 5, 7}).tolerance), "-20% +80%");
-    EXPECT_EQ(ToText(Describe(Page("C5"), Selection{0, 0, 0, 0}).tolerance), "0.25pF");
+    EXPECT_EQ(ToText(tiny.reading.value), "0.47");
+    EXPECT_EQ(ToText(Describe(Page("C5"), Selection{1, 0, 5, 7}).reading.tolerance), "-20% +80%");
+    EXPECT_EQ(ToText(Describe(Page("C5"), Selection{0, 0, 0, 0}).reading.tolerance), "0.25pF");
 }
 
 // A tolerance wider than the value starts the range at zero: a part's

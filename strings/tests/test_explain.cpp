@@ -264,7 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PrintedDetailLines, ThreeDigitResistor) {
     const PrintedResult result = Read(Family::Resistor, "472");
     ASSERT_TRUE(result.reading);
-    const std::vector<std::string> lines = DetailLines(*result.reading, English);
+    const std::vector<std::string> lines = DetailLines(*result.reading, Describe(*result.reading),
+                                                       ColourPages(*result.reading), English);
     ASSERT_GE(lines.size(), 5U);
     EXPECT_EQ(lines[0],
               "read as: resistor, three digits: two significant digits and a power of ten, R the "

@@ -93,12 +93,8 @@ let active = -1;
 
 const say = (id) => strings[id] ?? "";
 const text = (id) => say(`frmmain.${id}`);
-// "%1" to "%9" of a text replaced as plain text, in one pass: what a value
-// brings is never read as a placeholder.
-const filled = (template, ...values) =>
-    template.replace(/%([1-9])/g, (placeholder, digit) =>
-        Number(digit) <= values.length ? values[Number(digit) - 1] : placeholder,
-    );
+// "%1" to "%9" of a text replaced by the core's one substitution.
+const filled = (template, ...values) => tavrix.substitute(template, values);
 
 // The swatches' colours, from the core's one table of looks: a metal shades
 // from top to bottom as in the drawings.
@@ -281,7 +277,7 @@ function bandRow(page, index, band) {
     const list = page.bands[band];
     const select = element("select", {
         id,
-        "aria-label": page.numberedBands ? filled(text("bandname"), String(band + 1), list.meaning) : list.meaning,
+        "aria-label": list.name,
         "aria-describedby": meaningId,
     });
     for (const item of list.items) {
@@ -313,14 +309,7 @@ function buildPage(page, index) {
     panel.setAttribute("aria-labelledby", `tab-${page.caption}`);
     panel.querySelector(".page-name").textContent = page.decodes;
     const sections = panel.querySelector(".sections");
-    // C5's printed digits and its letter under captions of their own.
-    const groups = page.numberedBands
-        ? [[text("bands"), page.bands.map((_, band) => band)]]
-        : [
-              [text("value"), [0, 1, 2]],
-              [text("tol"), [3]],
-          ];
-    for (const [caption, bands] of groups) {
+    for (const {caption, bands} of page.groups) {
         const heading = element("h3", {id: `${panel.id}-${sections.children.length}`}, caption);
         const group = element("div", {className: "section", role: "group", "aria-labelledby": heading.id}, heading);
         for (const band of bands)
@@ -443,7 +432,7 @@ function select(index) {
     const page = pages[index];
     document.title = page ? `${page.caption}: ${page.decodes} - ${programTitle}` : `${text("about")} - ${programTitle}`;
     if (page)
-        findField.placeholder = filled(text("findhint"), page.example);
+        findField.placeholder = page.findHint;
 }
 
 // Turns to a page: a new history entry when the user turned it.
@@ -516,8 +505,8 @@ function showMatch(index) {
     const find = finds[index];
     choose(index, find.matches[find.at]);
     decode(index, {remember: true});
-    const [at, count] = [String(find.at + 1), String(find.matches.length)];
-    sayFind(() => filled(text("matchof"), at, count));
+    const [at, count] = [find.at, find.matches.length];
+    sayFind(() => tavrix.matchText(at, count));
 }
 
 // A value the page does not show: the pages that do, each a button that
@@ -586,15 +575,8 @@ findField.addEventListener("keydown", (event) => {
     if (find?.text !== typed || !find.matches.length) {
         const answer = tavrix.find(index, typed);
         finds[index] = {text: typed, matches: answer.matches, at: 0};
-        if (answer.error) {
-            const error = answer.error;
-            sayFind(() => filled(text("notvalue"), error));
-            offerElsewhere(index, typed);
-            return;
-        }
         if (!answer.matches.length) {
-            const nearest = answer.nearest.join(", ");
-            sayFind(() => text("nomatch") + (nearest ? ` ${filled(text("nearest"), nearest)}` : ""));
+            sayFind(() => tavrix.find(index, typed).status.join(" "));
             offerElsewhere(index, typed);
             return;
         }

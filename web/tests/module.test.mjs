@@ -218,6 +218,19 @@ describe("drawings", () => {
     });
 });
 
+describe("page views", () => {
+    test("C5 groups its code and letter; numbered bands are named by number", () => {
+        const c5 = pages[pageIndex("C5")];
+        assert.deepEqual(c5.groups, [
+            {caption: "number code", bands: [0, 1, 2]},
+            {caption: "tolerance", bands: [3]},
+        ]);
+        assert.equal(c5.bands[3].name, "tolerance letter");
+        assert.equal(pages[pageIndex("R2")].bands[3].name, "Band 4: tolerance");
+        assert.equal(tavrix.matchText(1, 5), "Match 2 of 5");
+    });
+});
+
 describe("printed codes", () => {
     test("the line, details and errors of tavrix-decode --code", () => {
         for (const [kind, letter, code] of [

@@ -111,6 +111,14 @@ describe("find and details", () => {
         await context.close();
     });
 
+    test("the find field shows the example of the page in front", async () => {
+        const {context, page} = await open(site, "#R2");
+        assert.equal(await page.getAttribute("#find-field", "placeholder"), "Value, e.g. 4k7 5%");
+        await page.click("#tab-D3");
+        assert.equal(await page.getAttribute("#find-field", "placeholder"), "Value, e.g. 1N4148");
+        await context.close();
+    });
+
     test("several matches, no match and no value", async () => {
         const {context, page} = await open(site, "#R3");
         await page.fill("#find-field", "100R");
@@ -125,7 +133,7 @@ describe("find and details", () => {
         await page.fill("#find-field", "4713");
         await page.press("#find-field", "Enter");
         assert.equal(await page.textContent("#find-status"),
-            "No selection on this page gives this value Nearest: 4.71 kohm, 4.72 kohm");
+            "No selection on this page gives this value Nearest: 4.71\u00a0kohm, 4.72\u00a0kohm");
         await page.fill("#find-field", "4x7");
         await page.press("#find-field", "Enter");
         assert.equal(await page.textContent("#find-status"), `Not a value: unknown multiplier letter 'x' in "4x7"`);
