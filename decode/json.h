@@ -1,13 +1,17 @@
-// JSON texts for the command line's answers: plain ASCII mostly, but a
-// typed code or a catalogue may bring anything.
+// The command line's answers as JSON: one writer for a selection's answer
+// and one for a printed code's. Texts are plain ASCII mostly, but a typed
+// code or a catalogue may bring anything.
 #pragma once
+
+#include "answers/answer.h"
+#include "answers/printed.h"
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace tavrix::decode {
+namespace tavrix::cli {
 
 inline std::string JsonText(std::string_view text) {
     std::string json = "\"";
@@ -33,4 +37,11 @@ inline std::string JsonTexts(const std::vector<std::string> &texts) {
     return json + "]";
 }
 
-} // namespace tavrix::decode
+// {"page":..., "items":..., "line":..., "value":..., ..., "notes":[...]}
+std::string Json(const answers::Answer &answer);
+
+// {"code":..., "kind":..., ..., "pages":[...], "notes":[...]}; the outcome
+// has a reading.
+std::string Json(const answers::PrintedOutcome &outcome, codes::ColourNameTable names);
+
+} // namespace tavrix::cli

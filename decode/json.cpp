@@ -1,21 +1,16 @@
-#include "printed.h"
-
-#include "answers/printed.h"
-#include "codes/lookup.h"
-#include "codes/text.h"
 #include "json.h"
-#include "strings/colournames.h"
+
+#include "codes/lookup.h"
 #include "strings/explain.h"
 
-#include <ostream>
-#include <string>
-
-namespace tavrix::decode {
+namespace tavrix::cli {
 namespace {
 
 std::string Number(const std::optional<codes::Decimal> &value) {
     return value ? codes::ToText(*value) : std::string("null");
 }
+
+} // namespace
 
 std::string Json(const answers::PrintedOutcome &outcome, codes::ColourNameTable names) {
     const codes::PrintedReading &printed = *outcome.reading;
@@ -27,7 +22,7 @@ std::string Json(const answers::PrintedOutcome &outcome, codes::ColourNameTable 
     std::string json =
         "{\"code\":" + JsonText(printed.code) +
         ",\"kind\":" + JsonText(codes::KindName(printed.kind)) +
-        ",\"scheme\":" + JsonText(tavrix::strings::SchemeText(printed.scheme)) +
+        ",\"scheme\":" + JsonText(strings::SchemeText(printed.scheme)) +
         ",\"line\":" + JsonText(facts.line) + ",\"value\":" + codes::ToText(facts.reading.value) +
         ",\"unit\":" + JsonText(facts.baseUnit) +
         ",\"tolerance\":" + textOrNull(codes::ToText(reading.tolerance)) +
@@ -55,40 +50,39 @@ std::string Json(const answers::PrintedOutcome &outcome, codes::ColourNameTable 
     return json + "],\"notes\":" + JsonTexts(outcome.notes) + "}";
 }
 
-} // namespace
-
-int ReadPrintedCode(const std::vector<std::string_view> &operands, bool details, bool json,
-                    std::ostream &out, std::ostream &err) {
-    std::optional<codes::Family> kind;
-    std::size_t first = 0;
-    if (operands.size() > 1 && codes::KindOf(operands[0])) {
-        kind = codes::KindOf(operands[0]);
-        first = 1;
-    } else if (operands.size() > 1 && operands[0].size() == 1 &&
-               codes::Upper(operands[0][0]) >= 'A' && codes::Upper(operands[0][0]) <= 'Z') {
-        // A letter in front is a kind, even a wrong one.
-        err << "tavrix-decode: " << operands[0]
-            << ": the kind is R, C or L, as in --code R 472, or left out\n";
-        return 2;
+std::string Json(const answers::Answer &answer) {
+    const codes::Details &facts = answer.facts;
+    const auto number = [](const std::optional<codes::Decimal> &value) {
+        return value ? codes::ToText(*value) : std::string("null");
+    };
+    std::string json = "{\"page\":" + JsonText(answer.page->caption) +
+                       ",\"items\":" + JsonTexts(answer.items) +
+                       ",\"line\":" + JsonText(facts.line);
+    if (facts.numeric) {
+        json += ",\"value\":" + codes::ToText(facts.reading.value) +
+                ",\"unit\":" + JsonText(facts.baseUnit);
+    } else {
+        json += ",\"value\":null,\"unit\":null";
     }
-    std::string code;
-    for (std::size_t i = first; i < operands.size(); ++i)
-        code += (i > first ? " " : "") + std::string(operands[i]);
-    const auto names = tavrix::strings::ColourNameTexts();
-    const answers::PrintedOutcome outcome = answers::ReadPrinted(kind, code, names);
-    if (!outcome.reading) {
-        err << "tavrix-decode: " << outcome.error << "\n";
-        return 2;
+    const std::string tolerance = codes::ToText(facts.reading.tolerance);
+    json += ",\"tolerance\":" + (tolerance.empty() ? std::string("null") : JsonText(tolerance));
+    json += ",\"min\":" + number(facts.min) + ",\"max\":" + number(facts.max);
+    json += ",\"series\":";
+    if (facts.seriesApply) {
+        json += JsonTexts(std::vector<std::string>(facts.series.begin(), facts.series.end()));
+    } else {
+        json += "null";
     }
-    if (json) {
-        out << Json(outcome, names) << "\n";
-        return 0;
+    json += ",\"reversed\":";
+    if (facts.reversed) {
+        json += "{\"items\":" + JsonTexts(answer.reversedItems) +
+                ",\"line\":" + JsonText(facts.reversedLine) + "}";
+    } else if (facts.unreadable) {
+        json += "{\"unreadable\":" + JsonText(answer.unreadable) + "}";
+    } else {
+        json += "null";
     }
-    out << outcome.facts.line << "\n";
-    if (details)
-        for (const std::string &line : outcome.details)
-            out << "\t" << line << "\n";
-    return 0;
+    return json + ",\"notes\":" + JsonTexts(answer.notes) + "}";
 }
 
-} // namespace tavrix::decode
+} // namespace tavrix::cli

@@ -1,0 +1,53 @@
+// What the modes of tavrix-decode share: the exit statuses, the messages
+// for a wrong argument, the page by caption and how an answer is written.
+#pragma once
+
+#include "codes/pages.h"
+
+#include <array>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrix::cli {
+
+inline constexpr std::string_view Program = "tavrix-decode";
+
+// Exit statuses.
+inline constexpr int Found = 0;
+inline constexpr int NothingFound = 1;
+inline constexpr int Wrong = 2;
+
+// How answers are written: the line alone, with its details, or as JSON.
+struct Output {
+    bool details = false;
+    bool json = false;
+};
+
+// The message for a wrong argument, with what would have been right.
+int Fail(std::ostream &err, std::string_view message);
+
+// The page with that caption; else nullptr, and error says which pages there are.
+const codes::PageInfo *PageNamed(std::string_view caption, std::string &error);
+
+// The colour names the command line writes: the English ones.
+codes::ColourNameTable Names();
+
+// The answer for one selection, prefix before its line (find's items and a tab).
+void WriteAnswer(std::ostream &out, Output output, const codes::PageInfo &page,
+                 const codes::Selection &selection, std::string_view prefix = {});
+
+// The modes, one file each.
+int Decode(std::ostream &out, std::ostream &err, Output output, bool svg, std::string_view caption,
+           const std::vector<std::string_view> &items);
+int Find(std::ostream &out, std::ostream &err, Output output, std::string_view caption,
+         const std::string &text);
+int List(std::ostream &out, std::ostream &err, std::optional<std::string_view> caption);
+int Batch(std::istream &in, std::ostream &out, std::ostream &err, Output output);
+int ReadCode(std::ostream &out, std::ostream &err, Output output,
+             const std::vector<std::string_view> &operands);
+void PrintUsage(std::ostream &out);
+
+} // namespace tavrix::cli

@@ -1,0 +1,90 @@
+#include "cli.h"
+
+#include "answers/items.h"
+#include "command.h"
+#include "tavrix/version.h"
+
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace tavrix::cli {
+
+int Run(const std::vector<std::string_view> &args, std::istream &in, std::ostream &out,
+        std::ostream &err) {
+    Output output;
+    bool svg = false; // the drawing instead of the line
+    enum class Mode { Decode, Find, List, Batch, Code } mode = Mode::Decode;
+    std::vector<std::string_view> operands;
+    bool options = true;
+    for (std::string_view arg : args) {
+        if (options && arg == "--") {
+            options = false;
+        } else if (options && (arg == "--help" || arg == "-h")) {
+            PrintUsage(out);
+            return Found;
+        } else if (options && arg == "--version") {
+            out << Program << " " << Version << "\n";
+            return Found;
+        } else if (options && arg == "--details") {
+            output.details = true;
+        } else if (options && arg == "--json") {
+            output.json = true;
+        } else if (options && arg == "--svg") {
+            svg = true;
+        } else if (options &&
+                   (arg == "--find" || arg == "--list" || arg == "--batch" || arg == "--code")) {
+            if (mode != Mode::Decode)
+                return Fail(err, "--find, --list, --batch and --code do not go together");
+            mode = arg == "--find"   ? Mode::Find
+                   : arg == "--list" ? Mode::List
+                   : arg == "--code" ? Mode::Code
+                                     : Mode::Batch;
+        } else if (options && arg.starts_with("--")) {
+            return Fail(err,
+                        "unknown option " + std::string(arg) + "; tavrix-decode --help lists them");
+        } else {
+            operands.push_back(arg);
+        }
+    }
+    if (svg && mode != Mode::Decode)
+        return Fail(err, "--svg draws one selection: --svg PAGE ITEM...");
+    switch (mode) {
+    case Mode::List:
+        if (operands.size() > 1)
+            return Fail(err, "--list takes at most one page");
+        return List(out, err,
+                    operands.empty() ? std::nullopt : std::optional<std::string_view>(operands[0]));
+    case Mode::Batch:
+        if (!operands.empty())
+            return Fail(err, "--batch reads its lines from standard input and takes no operands");
+        return Batch(in, out, err, output);
+    case Mode::Find: {
+        if (operands.size() < 2)
+            return Fail(err, "--find takes a page and a value, for example --find R2 4k7 5%");
+        std::string text;
+        for (std::size_t i = 1; i < operands.size(); ++i)
+            text += (i > 1 ? " " : "") + std::string(operands[i]);
+        return Find(out, err, output, operands[0], text);
+    }
+    case Mode::Code:
+        if (operands.empty())
+            return Fail(err, "--code takes a printed code, for example --code R 472");
+        return ReadCode(out, err, output, operands);
+    case Mode::Decode:
+        break;
+    }
+    if (operands.empty()) {
+        PrintUsage(err);
+        return Wrong;
+    }
+    std::vector<std::string_view> items;
+    for (std::size_t i = 1; i < operands.size(); ++i) {
+        const std::vector<std::string_view> parts = answers::ItemWords(operands[i]);
+        items.insert(items.end(), parts.begin(), parts.end());
+    }
+    return Decode(out, err, output, svg, operands[0], items);
+}
+
+} // namespace tavrix::cli
