@@ -48,6 +48,11 @@ int List(std::ostream &out, std::ostream &err, std::optional<std::string_view> c
 int Batch(std::istream &in, std::ostream &out, std::ostream &err, Output output);
 int ReadCode(std::ostream &out, std::ostream &err, Output output,
              const std::vector<std::string_view> &operands);
+// FILE [--hint X1,Y1,X2,Y2]: the candidates as page and items, tab, line,
+// tab, confidence (or JSON); 2 when the file is no image, is damaged, or
+// shows no part whose bands a page reads.
+int ReadPhoto(std::ostream &out, std::ostream &err, Output output, std::string_view file,
+              std::optional<std::string_view> hint);
 void PrintUsage(std::ostream &out);
 
 } // namespace tavrix::cli

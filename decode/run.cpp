@@ -15,11 +15,17 @@ int Run(const std::vector<std::string_view> &args, std::istream &in, std::ostrea
         std::ostream &err) {
     Output output;
     bool svg = false; // the drawing instead of the line
-    enum class Mode { Decode, Find, List, Batch, Code } mode = Mode::Decode;
+    enum class Mode { Decode, Find, List, Batch, Code, Photo } mode = Mode::Decode;
     std::vector<std::string_view> operands;
+    std::optional<std::string_view> hint;
     bool options = true;
-    for (std::string_view arg : args) {
-        if (options && arg == "--") {
+    for (std::size_t at = 0; at < args.size(); ++at) {
+        const std::string_view arg = args[at];
+        if (options && arg == "--hint") {
+            if (hint || at + 1 == args.size())
+                return Fail(err, "--hint takes the two ends of the body once: --hint X1,Y1,X2,Y2");
+            hint = args[++at];
+        } else if (options && arg == "--") {
             options = false;
         } else if (options && (arg == "--help" || arg == "-h")) {
             PrintUsage(out);
@@ -33,14 +39,15 @@ int Run(const std::vector<std::string_view> &args, std::istream &in, std::ostrea
             output.json = true;
         } else if (options && arg == "--svg") {
             svg = true;
-        } else if (options &&
-                   (arg == "--find" || arg == "--list" || arg == "--batch" || arg == "--code")) {
+        } else if (options && (arg == "--find" || arg == "--list" || arg == "--batch" ||
+                               arg == "--code" || arg == "--photo")) {
             if (mode != Mode::Decode)
-                return Fail(err, "--find, --list, --batch and --code do not go together");
-            mode = arg == "--find"   ? Mode::Find
-                   : arg == "--list" ? Mode::List
-                   : arg == "--code" ? Mode::Code
-                                     : Mode::Batch;
+                return Fail(err, "--find, --list, --batch, --code and --photo do not go together");
+            mode = arg == "--find"    ? Mode::Find
+                   : arg == "--list"  ? Mode::List
+                   : arg == "--code"  ? Mode::Code
+                   : arg == "--photo" ? Mode::Photo
+                                      : Mode::Batch;
         } else if (options && arg.starts_with("--")) {
             return Fail(err,
                         "unknown option " + std::string(arg) + "; tavrix-decode --help lists them");
@@ -48,6 +55,8 @@ int Run(const std::vector<std::string_view> &args, std::istream &in, std::ostrea
             operands.push_back(arg);
         }
     }
+    if (hint && mode != Mode::Photo)
+        return Fail(err, "--hint goes with --photo FILE");
     if (svg && mode != Mode::Decode)
         return Fail(err, "--svg draws one selection: --svg PAGE ITEM...");
     switch (mode) {
@@ -72,6 +81,12 @@ int Run(const std::vector<std::string_view> &args, std::istream &in, std::ostrea
         if (operands.empty())
             return Fail(err, "--code takes a printed code, for example --code R 472");
         return ReadCode(out, err, output, operands);
+    case Mode::Photo:
+        if (operands.size() != 1)
+            return Fail(err, "--photo takes one file, for example --photo resistor.jpg");
+        if (output.details)
+            return Fail(err, "--details does not go with --photo");
+        return ReadPhoto(out, err, output, operands[0], hint);
     case Mode::Decode:
         break;
     }

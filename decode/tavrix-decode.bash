@@ -4,13 +4,13 @@
 _tavrix_decode() {
     local cur=${COMP_WORDS[COMP_CWORD]}
     local pages="R1 R2 R3 R4 C1 C2 C3 C4 C5 D1 D2 D3 L"
-    local options="--details --json --svg --find --list --batch --code --help --version"
+    local options="--details --json --svg --find --list --batch --code --photo --hint --help --version"
     local mode=decode page= band=0 i word
 
     for ((i = 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
         case $word in
-        --find | --list | --batch | --code) mode=${word#--} ;;
+        --find | --list | --batch | --code | --photo) mode=${word#--} ;;
         --*) ;;
         *)
             if [[ -z $page ]]; then
@@ -24,6 +24,12 @@ _tavrix_decode() {
 
     if [[ $cur == -* && -z $page ]]; then
         mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
+        return
+    fi
+    # A photo: an image file.
+    if [[ $mode == photo ]]; then
+        [[ ${COMP_WORDS[COMP_CWORD - 1]} == --hint ]] && return
+        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         return
     fi
     # A printed code: the kind, R C or L, then the code as printed.

@@ -15,6 +15,7 @@ constexpr std::string_view Usage =
        tavrix-decode [--details] [--json] --code [R|C|L] CODE
        tavrix-decode --list [PAGE]
        tavrix-decode [--details] [--json] --batch
+       tavrix-decode [--json] --photo FILE [--hint X1,Y1,X2,Y2]
        tavrix-decode -h | --help | --version
 
 Decodes the colour bands of a component as the Tavrix window does, and finds
@@ -39,6 +40,12 @@ the bands that give a value.
                  reads a code printed on a resistor, capacitor or inductor:
                  472, 4701, 4R7, 01C; 104K, 2A104J, 4n7, 0.1, 104K 250V;
                  101, 47N. The kind may be left out where the code settles it
+  --photo FILE [--hint X1,Y1,X2,Y2]
+                 reads the bands of a resistor or inductor from a JPEG or
+                 PNG photo: the page and items of each candidate reading,
+                 a tab, its line, a tab, how sure it is (0 to 1), the most
+                 likely first. --hint gives the two ends of the body in the
+                 photo's pixels, for a busy photo or one with several parts
   --list [PAGE]  the bands of every page (or of one) and the items of each
   --batch        reads PAGE ITEM... lines from standard input and answers
                  each with one line; blank lines and lines that start
@@ -71,7 +78,8 @@ Examples:
   printf 'R1 brown black red\nL yellow violet gold gold\n' | tavrix-decode --batch
 
 Exit status: 0 when answered, 1 when no selection gives the value, 2 when a
-page, item, value, code or option is wrong (for --batch: when any line was).
+page, item, value, code or option is wrong (for --batch: when any line was;
+for --photo: when the file is no image, is damaged or shows no bands read).
 )";
 
 // "R1  resistor, 3 bands", from the pages' own tables.
