@@ -2,14 +2,16 @@
 
 #include "codes/query.h"
 #include "codes/text.h"
+#include "strings/echoed.h"
 #include "strings/explain.h"
 #include "strings/pagetexts.h"
 
 namespace tavrix::answers {
 namespace {
 
+// Typed text as a message repeats it: escaped and cut.
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return "\"" + strings::Echoed(text) + "\"";
 }
 
 ItemsOutcome Wrong(std::string error) {

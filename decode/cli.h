@@ -11,7 +11,7 @@ namespace tavrix::cli {
 
 // Runs the command with these arguments (without the program's name); the
 // exit status: 0 answered, 1 no selection gives the value, 2 something
-// was wrong.
+// was wrong, 3 the output could not be written (said on err).
 int Run(const std::vector<std::string_view> &args, std::istream &in, std::ostream &out,
         std::ostream &err);
 

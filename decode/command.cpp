@@ -3,6 +3,7 @@
 #include "answers/answer.h"
 #include "json.h"
 #include "strings/colournames.h"
+#include "strings/echoed.h"
 
 #include <ostream>
 
@@ -13,13 +14,17 @@ int Fail(std::ostream &err, std::string_view message) {
     return Wrong;
 }
 
+std::string Quoted(std::string_view text) {
+    return "\"" + strings::Echoed(text) + "\"";
+}
+
 const codes::PageInfo *PageNamed(std::string_view caption, std::string &error) {
     const codes::PageInfo *page = codes::FindPage(caption);
     if (!page) {
         std::string captions;
         for (const codes::PageInfo &known : codes::Pages)
             captions.append(" ").append(known.caption);
-        error = "no page \"" + std::string(caption) + "\"; the pages are" + captions;
+        error = "no page " + Quoted(caption) + "; the pages are" + captions;
     }
     return page;
 }

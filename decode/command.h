@@ -5,6 +5,7 @@
 #include "codes/pages.h"
 
 #include <array>
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -19,6 +20,11 @@ inline constexpr std::string_view Program = "tavrix-decode";
 inline constexpr int Found = 0;
 inline constexpr int NothingFound = 1;
 inline constexpr int Wrong = 2;
+inline constexpr int OutputLost = 3;
+
+// Far beyond any line of items: a longer --batch line is wrong, and read
+// past without being held.
+inline constexpr std::size_t MaxBatchLine = 4096;
 
 // How answers are written: the line alone, with its details, or as JSON.
 struct Output {
@@ -28,6 +34,10 @@ struct Output {
 
 // The message for a wrong argument, with what would have been right.
 int Fail(std::ostream &err, std::string_view message);
+
+// Text from the command line or the input as a message repeats it: escaped
+// and cut, in quotes.
+std::string Quoted(std::string_view text);
 
 // The page with that caption; else nullptr, and error says which pages there are.
 const codes::PageInfo *PageNamed(std::string_view caption, std::string &error);

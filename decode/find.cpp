@@ -23,7 +23,7 @@ int Find(std::ostream &out, std::ostream &err, Output output, std::string_view c
                     codes::Joined(codes::SelectionTexts(*page, selection, Names()), ", ") + "\t");
     if (!found.matches.empty())
         return Found;
-    std::string message = "no " + std::string(page->caption) + " selection gives \"" + text + "\"";
+    std::string message = "no " + std::string(page->caption) + " selection gives " + Quoted(text);
     if (!found.nearest.empty())
         message += "; the nearest values are " + codes::Joined(found.nearest, " and ");
     err << Program << ": " << message << "\n";

@@ -2,17 +2,21 @@
 
 #include "answers/items.h"
 #include "command.h"
+#include "strings/echoed.h"
 #include "tavrix/version.h"
 
+#include <cerrno>
+#include <cstring>
 #include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
 
 namespace tavrix::cli {
+namespace {
 
-int Run(const std::vector<std::string_view> &args, std::istream &in, std::ostream &out,
-        std::ostream &err) {
+int RunCommand(const std::vector<std::string_view> &args, std::istream &in, std::ostream &out,
+               std::ostream &err) {
     Output output;
     bool svg = false; // the drawing instead of the line
     enum class Mode { Decode, Find, List, Batch, Code, Photo } mode = Mode::Decode;
@@ -49,8 +53,8 @@ int Run(const std::vector<std::string_view> &args, std::istream &in, std::ostrea
                    : arg == "--photo" ? Mode::Photo
                                       : Mode::Batch;
         } else if (options && arg.starts_with("--")) {
-            return Fail(err,
-                        "unknown option " + std::string(arg) + "; tavrix-decode --help lists them");
+            return Fail(err, "unknown option " + strings::Echoed(arg) +
+                                 "; tavrix-decode --help lists them");
         } else {
             operands.push_back(arg);
         }
@@ -100,6 +104,22 @@ int Run(const std::vector<std::string_view> &args, std::istream &in, std::ostrea
         items.insert(items.end(), parts.begin(), parts.end());
     }
     return Decode(out, err, output, svg, operands[0], items);
+}
+
+} // namespace
+
+int Run(const std::vector<std::string_view> &args, std::istream &in, std::ostream &out,
+        std::ostream &err) {
+    const int status = RunCommand(args, in, out, err);
+    // Done once everything written has reached the output; when it cannot
+    // (a full disk, a closed output, a reader gone), say so and fail.
+    out.flush();
+    if (out)
+        return status;
+    const int error = errno;
+    err << Program << ": cannot write the output"
+        << (error != 0 ? ": " + std::string(std::strerror(error)) : std::string()) << "\n";
+    return OutputLost;
 }
 
 } // namespace tavrix::cli

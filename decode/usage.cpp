@@ -79,7 +79,8 @@ Examples:
 
 Exit status: 0 when answered, 1 when no selection gives the value, 2 when a
 page, item, value, code or option is wrong (for --batch: when any line was;
-for --photo: when the file is no image, is damaged or shows no bands read).
+for --photo: when the file is no image, is damaged or shows no bands read),
+3 when the output could not be written.
 )";
 
 // "R1  resistor, 3 bands", from the pages' own tables.

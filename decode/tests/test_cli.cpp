@@ -367,6 +367,33 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"value\":null,\"unit\":null,\"tolerance\":null,\"min\":null,\"max\":null,"
                 "\"series\":null,\"reversed\":null,\"notes\":[]}\n",
                 ""},
+        CliCase{"batch line too long",
+                {"--batch"},
+                std::string(5000, 'x') + "\nR1 brown black brown\n",
+                2,
+                "\n100.00 ohm +/- 20 %\n",
+                "tavrix-decode: line 1: longer than 4096 bytes: \"" + std::string(40, 'x') +
+                    "\xe2\x80\xa6\"\n"},
+        CliCase{"batch line of 4096 bytes",
+                {"--batch"},
+                "R1 brown black brown" + std::string(4096 - 20, ' ') + "\n",
+                0,
+                "100.00 ohm +/- 20 %\n",
+                ""},
+        CliCase{"batch escapes",
+                {"--batch"},
+                std::string("R1 \x1b[2J\0x\n", 10),
+                2,
+                "\n",
+                "tavrix-decode: line 1: R1 band 1 (first digit) has no item \"\\x1b[2J\\x00x\"; "
+                "its items are black, brown, red, orange, yellow, green, blue, viola, gray, "
+                "white\n"},
+        CliCase{"option escaped",
+                {"--\x1b[31m"},
+                "",
+                2,
+                "",
+                "tavrix-decode: unknown option --\\x1b[31m; tavrix-decode --help lists them\n"},
         CliCase{
             "no page",
             {"R5", "black"},
@@ -590,5 +617,37 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 "tavrix-decode: --code takes a printed code, for example --code R 472\n"}),
     NameOf);
+
+// An output that takes nothing, as a full disk or a reader gone.
+class LostOutput : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char *, std::streamsize) override { return 0; }
+};
+
+TEST(CliOutput, LostOutputFailsAndBatchStopsAtOnce) {
+    std::string lines;
+    for (int i = 0; i < 1000; ++i)
+        lines += "R1 brown black brown\n";
+    std::istringstream in(lines);
+    LostOutput lost;
+    std::ostream out(&lost);
+    std::ostringstream err;
+    EXPECT_EQ(tavrix::cli::Run({"--batch"}, in, out, err), 3);
+    EXPECT_TRUE(err.str().starts_with("tavrix-decode: cannot write the output")) << err.str();
+    int left = 0;
+    for (std::string line; std::getline(in, line);)
+        ++left;
+    EXPECT_GE(left, 998);
+}
+
+TEST(CliOutput, LostOutputOfOneAnswerFails) {
+    std::istringstream in;
+    LostOutput lost;
+    std::ostream out(&lost);
+    std::ostringstream err;
+    EXPECT_EQ(tavrix::cli::Run({"R1", "brown", "black", "brown"}, in, out, err), 3);
+    EXPECT_TRUE(err.str().starts_with("tavrix-decode: cannot write the output")) << err.str();
+}
 
 } // namespace
