@@ -69,11 +69,11 @@ void FillPageMenu(QMenu *menu, const std::shared_ptr<const PageTurner> &turner) 
                          [turner, index] { turner->TurnTo(index); });
     }
     // The window's own entries after the pages.
-    if (auto *read = pageControl->window()->findChild<QAction *>(QStringLiteral("ReadPrintedCode"),
-                                                                 Qt::FindDirectChildrenOnly)) {
-        menu->addSeparator();
-        menu->addAction(read);
-    }
+    menu->addSeparator();
+    for (const char *name : {"ReadPrintedCode", "ReadFromPhoto"})
+        if (auto *read = pageControl->window()->findChild<QAction *>(QLatin1StringView(name),
+                                                                     Qt::FindDirectChildrenOnly))
+            menu->addAction(read);
 }
 
 // In the page menu a letter goes to the page whose tab caption starts with

@@ -180,14 +180,17 @@ void PrintedCodeDialog::FitText() {
 void PrintedCodeDialog::ShowOnColourPage() {
     if (!match)
         return;
-    const std::size_t index = codes::PageIndex(*match->page);
+    accept();
+    ShowOnPage(pageControl, pages, codes::PageIndex(*match->page), match->selection, pressOk);
+}
+
+void ShowOnPage(QTabWidget *pageControl, const std::vector<PageWidgets> &pages, std::size_t index,
+                std::span<const int> selection, const std::function<void()> &pressOk) {
     pageControl->setCurrentIndex(int(index));
     const PageWidgets &widgets = pages[index];
-    for (std::size_t band = 0; band < widgets.boxes.size() && band < match->selection.size();
-         ++band)
-        widgets.boxes[band]->setCurrentIndex(match->selection[band]);
+    for (std::size_t band = 0; band < widgets.boxes.size() && band < selection.size(); ++band)
+        widgets.boxes[band]->setCurrentIndex(selection[band]);
     pressOk();
-    accept();
     // On the page's tab, which says which page it turned to; the band lists
     // are a Tab away.
     pageControl->window()->activateWindow();

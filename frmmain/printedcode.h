@@ -12,6 +12,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 class QComboBox;
@@ -48,6 +49,11 @@ private:
     QPushButton *show;
     std::optional<codes::ColourMatch> match;
 };
+
+// Brings the page to the front with the items selected in its band boxes,
+// decodes it, and puts the focus on its tab.
+void ShowOnPage(QTabWidget *pageControl, const std::vector<PageWidgets> &pages, std::size_t index,
+                std::span<const int> selection, const std::function<void()> &pressOk);
 
 // Adds the action (object name "ReadPrintedCode", Ctrl+K) to the page
 // control's window; the page menu lists it.

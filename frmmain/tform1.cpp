@@ -15,6 +15,7 @@
 #include "meanings.h"
 #include "pagenavigation.h"
 #include "pagewidgets.h"
+#include "photoreader.h"
 #include "plaintext.h"
 #include "printedcode.h"
 #include "resources/pictures.h"
@@ -205,6 +206,7 @@ TForm1::TForm1(QWidget *parent)
     connect(this, &TForm1::decoded, new LineDetails(pages, *resultLines), &LineDetails::Decoded);
     new FindField(ui->PageControl1, pages, *resultLines, [this] { ui->Button1->click(); });
     InstallPrintedCode(ui->PageControl1, pages, [this] { ui->Button1->click(); });
+    InstallPhotoReader(ui->PageControl1, pages, [this] { ui->Button1->click(); });
     ShowMeaningsInLists(pages);
     ShowLiveDrawings(ui->PageControl1, pages, scale);
     PickByDigitKeys(pages);

@@ -173,6 +173,50 @@ constexpr std::array<Row, ResourceStringCount> Rows{{
     {Rs::ShowOnColourPage, "frmmain.show_colours", N_("Show on a colour page")},
     // TRANSLATORS: %1 says what is wrong with the typed code, in English.
     {Rs::NotAPrintedCode, "frmmain.notprinted", N_("Not a printed code: %1")},
+    // TRANSLATORS: the dialog that reads a resistor's bands from a photo.
+    {Rs::ReadFromPhoto, "frmmain.photo", N_("Read from a photo…")},
+    // TRANSLATORS: the file dialog's filter; %1 lists the file name patterns.
+    {Rs::PhotoFiles, "frmmain.photo_files", N_("Images (%1)")},
+    {Rs::PhotoReadings, "frmmain.photo_readings", N_("Readings, most likely first")},
+    {Rs::PhotoPicture, "frmmain.photo_picture",
+     N_("Photo: click the two ends of the part's body to read it between them")},
+    // TRANSLATORS: %1 lists the colours found on the photo, from one end to the other.
+    {Rs::PhotoBands, "frmmain.photo_bands", N_("Bands found: %1")},
+    // TRANSLATORS: a reading of the photo: %1 is the page (R2), %2 its bands' colours,
+    // %3 its line, %4 how sure the reading is.
+    {Rs::PhotoCandidate, "frmmain.photo_candidate", N_("%1: %2 = %3; %4")},
+    // TRANSLATORS: how sure a reading is; %1 is a whole percentage.
+    {Rs::PhotoAlmostCertain, "frmmain.photo_certain", N_("almost certain, %1%")},
+    {Rs::PhotoLikely, "frmmain.photo_likely", N_("likely, %1%")},
+    {Rs::PhotoPossible, "frmmain.photo_possible", N_("possible, %1%")},
+    {Rs::PhotoUnlikely, "frmmain.photo_unlikely", N_("unlikely, %1%")},
+    {Rs::PhotoApply, "frmmain.photo_apply", N_("Set the bands")},
+    // TRANSLATORS: %1 is how many bands were found, %2 how many readings they give.
+    {Rs::PhotoFound, "frmmain.photo_found",
+     N_("%1 bands found, %2 readings. Click the two ends of the body to read it between them.")},
+    {Rs::PhotoOneEnd, "frmmain.photo_one_end",
+     N_("One end marked: click the other end of the body.")},
+    // TRANSLATORS: %1 is how many bands were found, %2 how many readings they give.
+    {Rs::PhotoFromHint, "frmmain.photo_from_hint",
+     N_("Read between the two marked ends: %1 bands, %2 readings. A click moves the nearer end.")},
+    {Rs::PhotoNoPart, "frmmain.photo_no_part",
+     N_("No part found on the photo: click the two ends of its body.")},
+    {Rs::PhotoNoReading, "frmmain.photo_no_reading",
+     N_("No reading found: click the two ends of the body.")},
+    // TRANSLATORS: in place of a file name, for an image pasted from the clipboard.
+    {Rs::PhotoPasted, "frmmain.photo_pasted", N_("the pasted image")},
+    // TRANSLATORS: %1 is a file name.
+    {Rs::PhotoNotAnImage, "frmmain.photo_not_image",
+     N_("%1 is not an image file this program can read.")},
+    // TRANSLATORS: %1 is a file name, %2 and %3 its width and height in pixels.
+    {Rs::PhotoTooLarge, "frmmain.photo_too_large",
+     N_("%1 has %2 × %3 pixels: photos of up to 50 megapixels are read.")},
+    // TRANSLATORS: %1 is a file name.
+    {Rs::PhotoDamaged, "frmmain.photo_damaged",
+     N_("%1 cannot be decoded: the file may be damaged or cut short.")},
+    // TRANSLATORS: %1 is a file name, %2 and %3 its width and height in pixels.
+    {Rs::PhotoTooSmall, "frmmain.photo_too_small",
+     N_("%1 has %2 × %3 pixels: too few to find a part on.")},
     // TRANSLATORS: %1 lists the standard values around one in no series.
     {Rs::DetailNearest, "details.nearest", N_("nearest: %1")},
     // TRANSLATORS: %1 is a series (E24), %2 and %3 its values below and above, %4 the unit.

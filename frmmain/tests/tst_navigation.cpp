@@ -36,6 +36,7 @@ const QStringList Entries{
     "L \u2013 Inductor: 4 bands with tolerance",
     "About \u2013 Name, version and licence of the program",
     "Read a printed code\u2026",
+    "Read from a photo\u2026",
 };
 
 } // namespace
