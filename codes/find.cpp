@@ -131,12 +131,13 @@ std::vector<Selection> Candidates(const PageInfo &page, const Query &query) {
             Combine(choices, selection, 0, found);
         return found;
     }
-    if (!query.exact || !multiplierBand || query.value < 0)
+    const std::optional<std::int64_t> hundredths = ShownHundredths(query);
+    if (!hundredths || !multiplierBand || *hundredths < 0)
         return found;
     for (std::size_t item = 0; item < ItemCount(page, *multiplierBand); ++item) {
         // The digits' number times 10^exponent base units, in hundredths.
         const int shift = MeaningOf(page, *multiplierBand, int(item)).number + 2;
-        std::int64_t number = query.value;
+        std::int64_t number = *hundredths;
         if (shift < 0)
             continue; // no line shows a finer value
         for (int i = 0; i < shift && number != 0; ++i) {
@@ -265,8 +266,8 @@ std::vector<std::int64_t> Values(const PageInfo &page) {
 // The value of the first selection with that value that shows the rest of
 // the query, as its line writes it.
 std::optional<std::string> ValueText(const PageInfo &page, Query query, std::int64_t value) {
-    query.value = value;
-    query.exact = true;
+    query.value = Normalized(Decimal{value, 2});
+    query.finer = false;
     for (const Selection &selection : Candidates(page, query)) {
         const Reading reading = Read(page, selection);
         if (Shows(reading, query))
@@ -280,7 +281,8 @@ std::optional<std::string> ValueText(const PageInfo &page, Query query, std::int
 bool Shows(const Reading &reading, const Query &query) {
     if (reading.style == LineStyle::TypeNumber)
         return reading.typeNumber == query.typeNumber;
-    if (!query.exact || UnitsAt(reading.value, 2) != query.value)
+    const std::optional<std::int64_t> hundredths = ShownHundredths(query);
+    if (!hundredths || UnitsAt(reading.value, 2) != hundredths)
         return false;
     if (query.tolerance && reading.tolerance != *query.tolerance)
         return false;
@@ -312,18 +314,22 @@ std::vector<std::string> NearestValues(const PageInfo &page, const Query &query)
     if (page.family == Family::Diode)
         return nearest;
     const std::vector<std::int64_t> values = Values(page);
-    const auto at = std::lower_bound(values.begin(), values.end(), query.value);
-    for (auto below = std::make_reverse_iterator(at); below != values.rend(); ++below)
-        if (auto text = ValueText(page, query, *below)) {
+    // Below the value and above it; a value with finer digits lies above
+    // its floor, so the floor is below it.
+    const std::optional<std::int64_t> exact = ShownHundredths(query);
+    const std::int64_t floor = exact ? *exact : FloorHundredths(query.value);
+    const auto above = std::upper_bound(values.begin(), values.end(), floor);
+    const auto below = exact ? std::lower_bound(values.begin(), values.end(), floor) : above;
+    for (auto at = std::make_reverse_iterator(below); at != values.rend(); ++at)
+        if (auto text = ValueText(page, query, *at)) {
             nearest.push_back(std::move(*text));
             break;
         }
-    for (auto above = at; above != values.end(); ++above)
-        if (!query.exact || *above != query.value)
-            if (auto text = ValueText(page, query, *above)) {
-                nearest.push_back(std::move(*text));
-                break;
-            }
+    for (auto at = above; at != values.end(); ++at)
+        if (auto text = ValueText(page, query, *at)) {
+            nearest.push_back(std::move(*text));
+            break;
+        }
     return nearest;
 }
 

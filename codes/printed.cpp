@@ -755,7 +755,7 @@ std::vector<ColourMatch> ColourPages(const PrintedReading &printed) {
         for (const bool withTolerance : {true, false})
             for (const bool withVoltage : {true, false}) {
                 Query query;
-                query.value = *hundredths;
+                query.value = Normalized(Decimal{*hundredths, 2});
                 if (withTolerance && showsTolerance)
                     query.tolerance = tolerance;
                 if (withVoltage && showsVoltage)

@@ -2,7 +2,6 @@
 
 #include "text.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -258,30 +257,23 @@ ParsedQuery ParseNumber(const PageInfo &page, std::string_view input) {
         return NotAValue(page, input);
     if (!exponent)
         exponent = symbol ? 0 : base;
-    // digits x 10^(exponent - base - decimals) base units, in hundredths.
-    int shift = *exponent - base + 2 - std::max(decimals, 0);
+    // digits x 10^power base units, exactly; beyond 18 significant digits
+    // what is left out only puts the value above what is kept.
+    int power = *exponent - base - std::max(decimals, 0);
     digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
-    Query query;
-    long double approximate = 0;
-    for (char c : digits)
-        approximate = approximate * 10 + (c - '0');
-    for (int i = 0; i < shift; ++i)
-        approximate *= 10;
-    for (int i = 0; i > shift; --i)
-        approximate /= 10;
-    while (shift < 0 && !digits.empty() && digits.back() == '0') {
+    while (!digits.empty() && digits.back() == '0') {
         digits.pop_back();
-        ++shift;
+        ++power;
     }
-    if (digits.empty()) {
-        query.value = 0;
-    } else if (shift < 0 || digits.size() + std::size_t(shift) > 18) {
-        query.exact = false; // finer than any line, or larger than all
-        query.value = approximate > 9e18L ? std::numeric_limits<std::int64_t>::max()
-                                          : std::int64_t(std::ceil(approximate));
-    } else {
-        query.value = std::atoll(digits.c_str()) * WholePowerOfTen(shift);
+    Query query;
+    constexpr std::size_t Kept = 18;
+    if (digits.size() > Kept) {
+        query.finer = true; // the last digit is not zero
+        power += int(digits.size() - Kept);
+        digits.resize(Kept);
     }
+    if (!digits.empty())
+        query.value = Normalized(Decimal{std::atoll(digits.c_str()), -power});
     return {query, {}};
 }
 
@@ -426,6 +418,32 @@ ParsedQuery ParseRest(const PageInfo &page, Query query, std::string_view rest) 
 
 } // namespace
 
+std::optional<std::int64_t> ShownHundredths(const Query &query) {
+    if (query.finer)
+        return std::nullopt;
+    const Decimal value = Normalized(query.value);
+    // At most 18 digits in all: no int64 overflows.
+    int digits = 0;
+    for (std::int64_t rest = value.units < 0 ? -value.units : value.units; rest > 0; rest /= 10)
+        ++digits;
+    if (value.scale < 2 && digits + 2 - value.scale > 18)
+        return std::nullopt;
+    return UnitsAt(value, 2);
+}
+
+std::int64_t FloorHundredths(Decimal value) {
+    value = Normalized(value);
+    if (value.scale >= 2)
+        return value.scale - 2 > 18 ? 0 : value.units / WholePowerOfTen(value.scale - 2);
+    std::int64_t units = value.units;
+    for (int scale = value.scale; scale < 2; ++scale) {
+        if (units > std::numeric_limits<std::int64_t>::max() / 10)
+            return std::numeric_limits<std::int64_t>::max();
+        units *= 10;
+    }
+    return units;
+}
+
 bool TakesPrintedCode(const PageInfo &page) {
     return BandCount(page) == 4 && RoleOf(page, 0) == BandRole::PrintedDigit &&
            RoleOf(page, 1) == BandRole::PrintedDigit &&
@@ -483,7 +501,7 @@ ParsedQuery ParseQuery(const PageInfo &page, std::string_view text) {
         const std::span<const BandList> bands = page.code->bands;
         const int number = code->digits[0] * 10 + code->digits[1];
         const int exponent = bands[2].formItems[std::size_t(code->digits[2])].meaning.number;
-        query.value = number * WholePowerOfTen(exponent + 2);
+        query.value = Normalized(Decimal{number, -exponent});
         if (code->letter)
             query.tolerance = bands[3].formItems[std::size_t(*code->letter)].meaning.tolerance;
         return {query, {}};

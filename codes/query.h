@@ -12,16 +12,24 @@
 
 namespace tavrix::codes {
 
-// What a find looks for: a value in hundredths of the page's base unit (or
-// a diode's type number), and whatever else of a line was given.
+// What a find looks for: a value in the page's base unit (or a diode's
+// type number), and whatever else of a line was given.
 struct Query {
-    std::int64_t value = 0;
+    Decimal value;          // normalized; at most 18 significant digits
+    bool finer = false;     // more digits were typed, not all zero: the value lies just above
     std::string typeNumber; // diodes: "1N4148B"
-    bool exact = true;      // false: no line can show this value (finer than 0.01)
     std::optional<Tolerance> tolerance;
     std::optional<int> coefficient; // ppm
     std::optional<Decimal> voltage; // volts, normalized
 };
+
+// The query's value in hundredths of the base unit, where a line can show
+// it: nothing when it has finer digits or is larger than any line.
+std::optional<std::int64_t> ShownHundredths(const Query &query);
+
+// The largest number of hundredths at or below the value; the largest
+// int64 for a value above all.
+std::int64_t FloorHundredths(Decimal value);
 
 // What was wrong with a text that was to be a query, and the parts of it
 // concerned; the words for it are the strings' (one per kind).

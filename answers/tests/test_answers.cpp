@@ -74,6 +74,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"No selection on this page gives this value",
                   "Nearest: 4.70\u00a0kohm, 4.80\u00a0kohm"}},
+        // More digits than a number holds: just above 4.70 kohm, not at it.
+        FindCase{PageId::R2,
+                 "4700.0000000000000001 5%",
+                 {},
+                 {"No selection on this page gives this value",
+                  "Nearest: 4.70\u00a0kohm, 4.80\u00a0kohm"}},
+        FindCase{PageId::R2,
+                 "4700.001",
+                 {},
+                 {"No selection on this page gives this value",
+                  "Nearest: 4.70\u00a0kohm, 4.80\u00a0kohm"}},
         FindCase{PageId::D1, "1N4148", {}, {"No selection on this page gives this value"}},
         FindCase{
             PageId::R2, "4x7", {}, {"Not a value: unknown multiplier letter 'x' in \"4x7\""}}));

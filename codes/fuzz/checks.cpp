@@ -122,7 +122,9 @@ bool LineShows(const PageInfo &page, std::string_view line, const Query &query) 
     const auto number = Hundredths(words[0]);
     const auto unit = UnitExponent(words[1]);
     const auto base = UnitExponent(page.baseUnit);
-    if (!number || !unit || !base || *unit < *base || *number * TenTo(*unit - *base) != query.value)
+    const auto shown = ShownHundredths(query);
+    if (!number || !unit || !base || !shown || *unit < *base ||
+        *number * TenTo(*unit - *base) != *shown)
         return false;
     std::string tail;
     for (std::size_t word = 2; word < words.size(); ++word)
@@ -144,7 +146,7 @@ bool LineShows(const PageInfo &page, std::string_view line, const Query &query) 
 }
 
 bool SameQuery(const Query &a, const Query &b) {
-    return a.value == b.value && a.exact == b.exact && a.typeNumber == b.typeNumber &&
+    return a.value == b.value && a.finer == b.finer && a.typeNumber == b.typeNumber &&
            a.tolerance == b.tolerance && a.coefficient == b.coefficient && a.voltage == b.voltage;
 }
 
@@ -154,8 +156,11 @@ std::optional<std::string> ValueSpelling(const PageInfo &page, const Query &quer
     if (page.family == Family::Diode)
         return query.typeNumber;
     const std::span<const UnitStep> units = Read(page, Selection(BandCount(page), 0)).units;
-    const long double number = (long double)query.value / 100;
-    if (query.value % TenTo(ExponentOf(StepFor(number, units))) != 0)
+    const auto hundredths = ShownHundredths(query);
+    if (!hundredths)
+        return std::nullopt;
+    const long double number = (long double)*hundredths / 100;
+    if (*hundredths % TenTo(ExponentOf(StepFor(number, units))) != 0)
         return std::nullopt;
     return std::string(Trim(FormatWithUnit(number, units)));
 }
@@ -224,8 +229,8 @@ void CheckQuery(const PageInfo &page, const ParsedQuery &parsed, std::string_vie
     if (!parsed.query)
         return;
     const Query &query = *parsed.query;
-    if (page.family != Family::Diode && query.exact)
-        Require(query.value >= 0, "an exact value is not negative", input);
+    if (page.family != Family::Diode)
+        Require(query.value.units >= 0, "a value is not negative", input);
 
     std::vector<Selection> found = Find(page, query);
     for (const Selection &selection : found) {
@@ -245,7 +250,7 @@ void CheckQuery(const PageInfo &page, const ParsedQuery &parsed, std::string_vie
             "no selection is found twice", input);
 
     const auto value = ValueSpelling(page, query);
-    if (value && query.exact) {
+    if (value) {
         const std::string rest = RestSpelling(query);
         const ParsedQuery apart = ParseQuery(page, *value, rest);
         Require(apart.query && SameQuery(*apart.query, query),
@@ -275,8 +280,8 @@ void CheckValueText(const PageInfo &page, std::string_view value, const ParsedQu
                 typed += c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
         Require(query.typeNumber == typed || query.typeNumber == "1N" + typed,
                 "a type number is what was typed", input);
-    } else if (query.exact) {
-        Require(SignificantDigits(value) == SignificantDigits(std::to_string(query.value)),
+    } else if (const auto hundredths = ShownHundredths(query)) {
+        Require(SignificantDigits(value) == SignificantDigits(std::to_string(*hundredths)),
                 "a value has the digits that were typed", input);
     }
 }

@@ -121,9 +121,9 @@ TEST_P(Spellings, MeanTheirValue) {
     const Spelling &s = GetParam();
     const ParsedQuery parsed = ParseQuery(Page(s.page), s.value, "");
     ASSERT_TRUE(parsed.query) << int(parsed.error.kind);
-    EXPECT_EQ(parsed.query->exact, s.exact);
+    EXPECT_EQ(ShownHundredths(*parsed.query).has_value(), s.exact);
     if (s.exact) {
-        EXPECT_EQ(parsed.query->value, s.hundredths);
+        EXPECT_EQ(ShownHundredths(*parsed.query), s.hundredths);
     }
 }
 
@@ -137,8 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Spelling{"R2", "R22", 22}, Spelling{"R2", "4R7", 470},
                     Spelling{"R2", "2M2", 220'000'000}, Spelling{"R2", "1G", 100'000'000'000},
                     Spelling{"R2", "10m", 1}, Spelling{"R2", "0.1", 10},
-                    Spelling{"R2", "0.001", 0, false}, Spelling{"R2", "k47", 47'000},
-                    Spelling{"R3", "000", 0}));
+                    Spelling{"R2", "0.001", 0, false},
+                    Spelling{"R2", "4700.0000000000000001", 0, false},
+                    Spelling{"R2", "1000000000000000000000", 0, false},
+                    Spelling{"R2", "k47", 47'000}, Spelling{"R3", "000", 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     Capacitors, Spellings,

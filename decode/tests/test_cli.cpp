@@ -245,6 +245,13 @@ INSTANTIATE_TEST_SUITE_P(
             1,
             "",
             "tavrix-decode: no R1 selection gives \"100G\"; the nearest values are 99.00 Gohm\n"},
+        CliCase{"find just above a value",
+                {"--find", "R2", "4700.0000000000000001", "5%"},
+                "",
+                1,
+                "",
+                "tavrix-decode: no R2 selection gives \"4700.0000000000000001 5%\"; the nearest "
+                "values are 4.70 kohm and 4.80 kohm\n"},
         CliCase{"find no such diode",
                 {"--find", "D1", "1N4148"},
                 "",
