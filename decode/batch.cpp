@@ -1,5 +1,6 @@
 // --batch: PAGE ITEM... lines from standard input, one answer each.
 #include "command.h"
+#include "json.h"
 
 #include "answers/items.h"
 
@@ -65,8 +66,10 @@ int Batch(std::istream &in, std::ostream &out, std::ostream &err, Output output)
         if (page)
             read = answers::ReadItems(*page, {words.begin() + 1, words.end()}, Names());
         if (!read.selection) {
-            err << Program << ": line " << number << ": " << (page ? read.error : error) << "\n";
-            out << "\n";
+            const std::string &why = page ? read.error : error;
+            err << Program << ": line " << number << ": " << why << "\n";
+            // In step with the lines in: an empty line, or the error as JSON.
+            out << (output.json ? JsonError(why, Wrong, number) : std::string()) << "\n";
             wrong = true;
             continue;
         }

@@ -21,15 +21,16 @@ int ReadCode(std::ostream &out, std::ostream &err, Output output,
     } else if (operands.size() > 1 && operands[0].size() == 1 &&
                codes::Upper(operands[0][0]) >= 'A' && codes::Upper(operands[0][0]) <= 'Z') {
         // A letter in front is a kind, even a wrong one.
-        return Fail(err, std::string(operands[0]) +
-                             ": the kind is R, C or L, as in --code R 472, or left out");
+        return Fail(out, err, output,
+                    std::string(operands[0]) +
+                        ": the kind is R, C or L, as in --code R 472, or left out");
     }
     std::string code;
     for (std::size_t i = first; i < operands.size(); ++i)
         code += (i > first ? " " : "") + std::string(operands[i]);
     const answers::PrintedOutcome outcome = answers::ReadPrinted(kind, code, Names());
     if (!outcome.reading)
-        return Fail(err, outcome.error);
+        return Fail(out, err, output, outcome.error);
     if (output.json) {
         out << Json(outcome, Names()) << "\n";
         return Found;

@@ -9,9 +9,12 @@
 
 namespace tavrix::cli {
 
-int Fail(std::ostream &err, std::string_view message) {
+int Fail(std::ostream &out, std::ostream &err, Output output, std::string_view message,
+         int status) {
     err << Program << ": " << message << "\n";
-    return Wrong;
+    if (output.json)
+        out << JsonError(message, status) << "\n";
+    return status;
 }
 
 std::string Quoted(std::string_view text) {

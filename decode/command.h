@@ -32,8 +32,11 @@ struct Output {
     bool json = false;
 };
 
-// The message for a wrong argument, with what would have been right.
-int Fail(std::ostream &err, std::string_view message);
+// The message for a wrong argument, with what would have been right, on
+// err; with --json also {"error": message, "status": status} on out. The
+// status is returned.
+int Fail(std::ostream &out, std::ostream &err, Output output, std::string_view message,
+         int status = Wrong);
 
 // Text from the command line or the input as a message repeats it: escaped
 // and cut, in quotes.
@@ -54,7 +57,8 @@ int Decode(std::ostream &out, std::ostream &err, Output output, bool svg, std::s
            const std::vector<std::string_view> &items);
 int Find(std::ostream &out, std::ostream &err, Output output, std::string_view caption,
          const std::string &text);
-int List(std::ostream &out, std::ostream &err, std::optional<std::string_view> caption);
+int List(std::ostream &out, std::ostream &err, Output output,
+         std::optional<std::string_view> caption);
 int Batch(std::istream &in, std::ostream &out, std::ostream &err, Output output);
 int ReadCode(std::ostream &out, std::ostream &err, Output output,
              const std::vector<std::string_view> &operands);

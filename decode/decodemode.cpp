@@ -13,10 +13,10 @@ int Decode(std::ostream &out, std::ostream &err, Output output, bool svg, std::s
     std::string error;
     const codes::PageInfo *page = PageNamed(caption, error);
     if (!page)
-        return Fail(err, error);
+        return Fail(out, err, output, error);
     const answers::ItemsOutcome read = answers::ReadItems(*page, items, Names());
     if (!read.selection)
-        return Fail(err, read.error);
+        return Fail(out, err, output, read.error);
     if (svg)
         out << drawing::Svg(*page, *read.selection);
     else

@@ -14,10 +14,10 @@ int Find(std::ostream &out, std::ostream &err, Output output, std::string_view c
     std::string error;
     const codes::PageInfo *page = PageNamed(caption, error);
     if (!page)
-        return Fail(err, error);
+        return Fail(out, err, output, error);
     const answers::FindOutcome found = answers::FindValue(*page, text);
     if (!found.error.empty())
-        return Fail(err, std::string(page->caption) + ": " + found.error);
+        return Fail(out, err, output, std::string(page->caption) + ": " + found.error);
     for (const codes::Selection &selection : found.matches)
         WriteAnswer(out, output, *page, selection,
                     codes::Joined(codes::SelectionTexts(*page, selection, Names()), ", ") + "\t");
@@ -26,8 +26,7 @@ int Find(std::ostream &out, std::ostream &err, Output output, std::string_view c
     std::string message = "no " + std::string(page->caption) + " selection gives " + Quoted(text);
     if (!found.nearest.empty())
         message += "; the nearest values are " + codes::Joined(found.nearest, " and ");
-    err << Program << ": " << message << "\n";
-    return NothingFound;
+    return Fail(out, err, output, message, NothingFound);
 }
 
 } // namespace tavrix::cli

@@ -30,6 +30,13 @@ inline std::string JsonText(std::string_view text) {
     return json + "\"";
 }
 
+// What is wrong as --json gives it: the message and the exit status it
+// brings; in --batch the number of the line first.
+inline std::string JsonError(std::string_view message, int status, std::size_t line = 0) {
+    return std::string("{") + (line ? "\"line\":" + std::to_string(line) + "," : "") +
+           "\"error\":" + JsonText(message) + ",\"status\":" + std::to_string(status) + "}";
+}
+
 inline std::string JsonTexts(const std::vector<std::string> &texts) {
     std::string json = "[";
     for (const std::string &text : texts)

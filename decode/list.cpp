@@ -7,7 +7,8 @@
 
 namespace tavrix::cli {
 
-int List(std::ostream &out, std::ostream &err, std::optional<std::string_view> caption) {
+int List(std::ostream &out, std::ostream &err, Output output,
+         std::optional<std::string_view> caption) {
     std::string error;
     for (const codes::PageInfo &page : codes::Pages) {
         if (caption && &page != PageNamed(*caption, error))
@@ -17,7 +18,7 @@ int List(std::ostream &out, std::ostream &err, std::optional<std::string_view> c
             out << "  " << answers::BandLabel(page, band) << ": "
                 << answers::ItemList(page, band, Names()) << "\n";
     }
-    return error.empty() ? Found : Fail(err, error);
+    return error.empty() ? Found : Fail(out, err, output, error);
 }
 
 } // namespace tavrix::cli

@@ -69,7 +69,9 @@ int ReadPhoto(std::ostream &out, std::ostream &err, Output output, std::string_v
               std::optional<std::string_view> hintText) {
     const bool json = output.json;
     const std::string name(file);
-    auto fail = [&](const std::string &message) { return Fail(err, name + ": " + message); };
+    auto fail = [&](const std::string &message) {
+        return Fail(out, err, output, name + ": " + message);
+    };
     std::optional<photo::Hint> hint;
     if (hintText) {
         hint = ParseHint(*hintText);

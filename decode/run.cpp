@@ -18,6 +18,12 @@ namespace {
 int RunCommand(const std::vector<std::string_view> &args, std::istream &in, std::ostream &out,
                std::ostream &err) {
     Output output;
+    // Before anything can go wrong: what is wrong is JSON too.
+    for (const std::string_view arg : args) {
+        if (arg == "--")
+            break;
+        output.json = output.json || arg == "--json";
+    }
     bool svg = false; // the drawing instead of the line
     enum class Mode { Decode, Find, List, Batch, Code, Photo } mode = Mode::Decode;
     std::vector<std::string_view> operands;
@@ -27,7 +33,8 @@ int RunCommand(const std::vector<std::string_view> &args, std::istream &in, std:
         const std::string_view arg = args[at];
         if (options && arg == "--hint") {
             if (hint || at + 1 == args.size())
-                return Fail(err, "--hint takes the two ends of the body once: --hint X1,Y1,X2,Y2");
+                return Fail(out, err, output,
+                            "--hint takes the two ends of the body once: --hint X1,Y1,X2,Y2");
             hint = args[++at];
         } else if (options && arg == "--") {
             options = false;
@@ -46,36 +53,40 @@ int RunCommand(const std::vector<std::string_view> &args, std::istream &in, std:
         } else if (options && (arg == "--find" || arg == "--list" || arg == "--batch" ||
                                arg == "--code" || arg == "--photo")) {
             if (mode != Mode::Decode)
-                return Fail(err, "--find, --list, --batch, --code and --photo do not go together");
+                return Fail(out, err, output,
+                            "--find, --list, --batch, --code and --photo do not go together");
             mode = arg == "--find"    ? Mode::Find
                    : arg == "--list"  ? Mode::List
                    : arg == "--code"  ? Mode::Code
                    : arg == "--photo" ? Mode::Photo
                                       : Mode::Batch;
         } else if (options && arg.starts_with("--")) {
-            return Fail(err, "unknown option " + strings::Echoed(arg) +
-                                 "; tavrix-decode --help lists them");
+            return Fail(out, err, output,
+                        "unknown option " + strings::Echoed(arg) +
+                            "; tavrix-decode --help lists them");
         } else {
             operands.push_back(arg);
         }
     }
     if (hint && mode != Mode::Photo)
-        return Fail(err, "--hint goes with --photo FILE");
+        return Fail(out, err, output, "--hint goes with --photo FILE");
     if (svg && mode != Mode::Decode)
-        return Fail(err, "--svg draws one selection: --svg PAGE ITEM...");
+        return Fail(out, err, output, "--svg draws one selection: --svg PAGE ITEM...");
     switch (mode) {
     case Mode::List:
         if (operands.size() > 1)
-            return Fail(err, "--list takes at most one page");
-        return List(out, err,
+            return Fail(out, err, output, "--list takes at most one page");
+        return List(out, err, output,
                     operands.empty() ? std::nullopt : std::optional<std::string_view>(operands[0]));
     case Mode::Batch:
         if (!operands.empty())
-            return Fail(err, "--batch reads its lines from standard input and takes no operands");
+            return Fail(out, err, output,
+                        "--batch reads its lines from standard input and takes no operands");
         return Batch(in, out, err, output);
     case Mode::Find: {
         if (operands.size() < 2)
-            return Fail(err, "--find takes a page and a value, for example --find R2 4k7 5%");
+            return Fail(out, err, output,
+                        "--find takes a page and a value, for example --find R2 4k7 5%");
         std::string text;
         for (std::size_t i = 1; i < operands.size(); ++i)
             text += (i > 1 ? " " : "") + std::string(operands[i]);
@@ -83,18 +94,22 @@ int RunCommand(const std::vector<std::string_view> &args, std::istream &in, std:
     }
     case Mode::Code:
         if (operands.empty())
-            return Fail(err, "--code takes a printed code, for example --code R 472");
+            return Fail(out, err, output, "--code takes a printed code, for example --code R 472");
         return ReadCode(out, err, output, operands);
     case Mode::Photo:
         if (operands.size() != 1)
-            return Fail(err, "--photo takes one file, for example --photo resistor.jpg");
+            return Fail(out, err, output,
+                        "--photo takes one file, for example --photo resistor.jpg");
         if (output.details)
-            return Fail(err, "--details does not go with --photo");
+            return Fail(out, err, output, "--details does not go with --photo");
         return ReadPhoto(out, err, output, operands[0], hint);
     case Mode::Decode:
         break;
     }
     if (operands.empty()) {
+        if (output.json)
+            return Fail(out, err, output,
+                        "no page and items; tavrix-decode --help shows how to use it");
         PrintUsage(err);
         return Wrong;
     }

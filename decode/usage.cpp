@@ -53,7 +53,8 @@ the bands that give a value.
   --details      adds the tolerance range, the E-series, the reading from
                  the other end (R1 to R4) and chart notes, each on a line of
                  its own that starts with a tab
-  --json         one JSON object per answer instead of text
+  --json         one JSON object per answer instead of text; a wrong
+                 argument or line is one too: its error and exit status
   -h, --help     this text
   --version      the version
 

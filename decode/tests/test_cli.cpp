@@ -366,6 +366,57 @@ INSTANTIATE_TEST_SUITE_P(
                 "tavrix-decode: line 6: no page \"R9\"; the pages are R1 R2 R3 R4 C1 C2 C3 C4 C5 "
                 "D1 D2 D3 L\n"},
         CliCase{"batch only comments", {"--batch"}, "# nothing\n\n", 0, "", ""},
+        // With --json what is wrong is a JSON object on standard output too,
+        // with the message and the exit status; in --batch with its line.
+        CliCase{"batch json error",
+                {"--json", "--batch"},
+                "R1 brown black brown\nR9 black\n",
+                2,
+                "{\"page\":\"R1\",\"items\":[\"brown\",\"black\",\"brown\"],\"line\":\"100.00 ohm "
+                "+/- 20 %\",\"value\":100,\"unit\":\"ohm\",\"tolerance\":\"20%\",\"min\":80,"
+                "\"max\":120,\"series\":[\"E6\",\"E12\",\"E24\",\"E48\",\"E96\",\"E192\"],"
+                "\"reversed\":{\"items\":[\"brown\",\"black\",\"brown\"],\"line\":\"100.00 ohm "
+                "+/- 20 %\"},\"notes\":[]}\n"
+                "{\"line\":2,\"error\":\"no page \\\"R9\\\"; the pages are R1 R2 R3 R4 C1 C2 C3 C4 "
+                "C5 D1 D2 D3 L\",\"status\":2}\n",
+                "tavrix-decode: line 2: no page \"R9\"; the pages are R1 R2 R3 R4 C1 C2 C3 C4 C5 "
+                "D1 D2 D3 L\n"},
+        CliCase{"json not a value",
+                {"--json", "--find", "R2", "abc"},
+                "",
+                2,
+                "{\"error\":\"R2: \\\"abc\\\" is not a value like 4k7\",\"status\":2}\n",
+                "tavrix-decode: R2: \"abc\" is not a value like 4k7\n"},
+        CliCase{"json nothing found",
+                {"--find", "R2", "4k75", "--json"},
+                "",
+                1,
+                "{\"error\":\"no R2 selection gives \\\"4k75\\\"; the nearest values are 4.70 "
+                "kohm and 4.80 kohm\",\"status\":1}\n",
+                "tavrix-decode: no R2 selection gives \"4k75\"; the nearest values are 4.70 kohm "
+                "and 4.80 kohm\n"},
+        CliCase{"json code error",
+                {"--json", "--code", "97C"},
+                "",
+                2,
+                "{\"error\":\"97C: EIA-96 values run from 01 to 96\",\"status\":2}\n",
+                "tavrix-decode: 97C: EIA-96 values run from 01 to 96\n"},
+        CliCase{"json option error, before --json",
+                {"--bogus", "--json"},
+                "",
+                2,
+                "{\"error\":\"unknown option --bogus; tavrix-decode --help lists them\","
+                "\"status\":2}\n",
+                "tavrix-decode: unknown option --bogus; tavrix-decode --help lists them\n"},
+        CliCase{
+            "json item error",
+            {"--json", "R2", "gold", "violet", "red", "gold"},
+            "",
+            2,
+            "{\"error\":\"R2 band 1 (first digit) has no item \\\"gold\\\"; its items are "
+            "black, brown, red, orange, yellow, green, blue, viola, gray, white\",\"status\":2}\n",
+            "tavrix-decode: R2 band 1 (first digit) has no item \"gold\"; its items are black, "
+            "brown, red, orange, yellow, green, blue, viola, gray, white\n"},
         CliCase{"batch json",
                 {"--batch", "--json"},
                 "D1 orange yellow brown\n",
