@@ -19,10 +19,12 @@ namespace tavrix::photo {
 
 enum class PixelFormat : std::uint8_t { Rgb, Rgba };
 
-// The reader finds the body on a coarse grid and reads it in columns: a
-// photo with this many pixels on its longer side loses it nothing, so a
-// large one may be decoded at reduced size, down to this.
-inline constexpr int EnoughSide = 480;
+// The reader finds the body on a coarse grid of 256 cells on the longer
+// side and reads it in columns: a photo with this many pixels on its
+// longer side loses it nothing, so a large one may be decoded at reduced
+// size, down to this. (A close-up read at full size reads worse: its glare
+// and noise are sharper, its bands no better.)
+inline constexpr int EnoughSide = 320;
 
 // Eight bits a channel, rows stride bytes apart, top row first.
 struct Pixels {
