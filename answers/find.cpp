@@ -17,7 +17,7 @@ std::string Text(Rs id, std::initializer_list<std::string_view> args) {
 }
 
 // The value with no-break spaces: its number and unit stay together.
-std::string Unbroken(std::string value) {
+std::string Unbroken(std::string_view value) {
     std::string kept;
     for (char c : value)
         kept += c == ' ' ? std::string("\xc2\xa0") : std::string(1, c);

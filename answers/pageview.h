@@ -39,7 +39,7 @@ struct PageView {
     std::vector<BandView> bands;
 };
 
-PageView ViewOf(codes::PageId page, codes::ColourNameTable names);
+PageView ViewOf(codes::PageId id, codes::ColourNameTable names);
 
 // "Band 2: second digit"; on a page without band numbers the meaning.
 std::string BandName(const codes::PageInfo &page, std::size_t band);
