@@ -1,6 +1,7 @@
 #include "photoreader.h"
 
 #include "accessibility.h"
+#include "answers/photo.h"
 #include "codes/pages.h"
 #include "codes/text.h"
 #include "fontscale.h"
@@ -41,29 +42,6 @@ static_assert(DecodedSide >= photo::EnoughSide);
 
 // The readings listed.
 constexpr std::size_t MostReadings = 5;
-
-QString SurenessText(double confidence) {
-    const QString percent = QString::number(std::lround(confidence * 100));
-    if (confidence >= 0.9)
-        return Text(Rs::PhotoAlmostCertain, {percent});
-    if (confidence >= 0.5)
-        return Text(Rs::PhotoLikely, {percent});
-    if (confidence >= 0.2)
-        return Text(Rs::PhotoPossible, {percent});
-    return Text(Rs::PhotoUnlikely, {percent});
-}
-
-QString CandidateText(const photo::Candidate &candidate,
-                      const std::array<std::string, codes::ColourCount> &names) {
-    const codes::PageInfo &page = codes::Pages[candidate.page];
-    std::vector<std::string> items;
-    for (std::size_t band = 0; band < candidate.items.size(); ++band)
-        items.push_back(codes::ItemText(page, band, candidate.items[band], names));
-    return Text(Rs::PhotoCandidate, {QString::fromUtf8(page.caption),
-                                     QString::fromStdString(codes::Joined(items, ", ")),
-                                     QString::fromUtf8(codes::Trim(candidate.line)),
-                                     SurenessText(candidate.confidence)});
-}
 
 QPointF ToQt(photo::Point point) {
     return {point.x, point.y};
@@ -288,7 +266,7 @@ void PhotoDialog::ReadPhoto() {
     const std::array<std::string, codes::ColourCount> names = strings::ColourNameTexts();
     list->clear();
     for (std::size_t i = 0; i < reading.candidates.size() && i < MostReadings; ++i)
-        list->addItem(CandidateText(reading.candidates[i], names));
+        list->addItem(QString::fromStdString(answers::CandidateText(reading.candidates[i], names)));
     list->setCurrentRow(list->count() > 0 ? 0 : -1);
     apply->setEnabled(list->count() > 0);
 

@@ -4,6 +4,7 @@
 #include "answers/answer.h"
 #include "answers/find.h"
 #include "answers/pageview.h"
+#include "answers/photo.h"
 #include "answers/printed.h"
 #include "codes/lookup.h"
 #include "codes/printed.h"
@@ -12,6 +13,7 @@
 #include "drawing/drawings.h"
 #include "i18n/catalogue.h"
 #include "i18n/i18n.h"
+#include "photo/photo.h"
 #include "strings/colournames.h"
 #include "strings/explain.h"
 #include "strings/pagetexts.h"
@@ -314,6 +316,60 @@ val PrintedFollowing(int chosen, const std::string &text) {
     return answer;
 }
 
+val PointValue(photo::Point point) {
+    val value = val::object();
+    value.set("x", point.x);
+    value.set("y", point.y);
+    return value;
+}
+
+// A photo's pixels as a canvas gives them (RGBA, rows without padding), and
+// the two ends the user marked or null: where the body lies, the bands on
+// it and the readings, most likely first, each with its page's index and
+// items and its text in words.
+val ReadPhoto(const val &rgba, int width, int height, const val &hint) {
+    const std::vector<std::uint8_t> bytes =
+        emscripten::convertJSArrayToNumberVector<std::uint8_t>(rgba);
+    std::optional<photo::Hint> ends;
+    if (!hint.isNull() && !hint.isUndefined())
+        ends = photo::Hint{{hint[0]["x"].as<double>(), hint[0]["y"].as<double>()},
+                           {hint[1]["x"].as<double>(), hint[1]["y"].as<double>()}};
+    const photo::Pixels pixels{bytes, width, height, std::ptrdiff_t(width) * 4,
+                               photo::PixelFormat::Rgba};
+    val answer = val::object();
+    answer.set("error", photo::CheckPixels(pixels));
+    const photo::PhotoReading reading = photo::Read(pixels, ends);
+    val body = val::null();
+    if (reading.body) {
+        body = val::object();
+        body.set("from", PointValue(reading.body->from));
+        body.set("to", PointValue(reading.body->to));
+        body.set("width", reading.body->width);
+    }
+    answer.set("body", body);
+    const auto names = tavrix::strings::ColourNameTexts();
+    val bands = val::array();
+    for (const photo::Band &band : reading.bands) {
+        val value = PointValue(band.at);
+        value.set("colour", names[band.colour]);
+        value.set("confidence", band.confidence);
+        bands.call<void>("push", value);
+    }
+    answer.set("bands", bands);
+    val candidates = val::array();
+    for (const photo::Candidate &candidate : reading.candidates) {
+        val value = val::object();
+        value.set("index", int(candidate.page));
+        value.set("selection", SelectionValue(candidate.items));
+        value.set("line", candidate.line);
+        value.set("text", answers::CandidateText(candidate, names));
+        value.set("confidence", candidate.confidence);
+        candidates.call<void>("push", value);
+    }
+    answer.set("candidates", candidates);
+    return answer;
+}
+
 // The pattern with its %1 to %9 filled in, by the one substitution of
 // every front end.
 std::string Substituted(const std::string &pattern, const val &values) {
@@ -367,6 +423,7 @@ EMSCRIPTEN_BINDINGS(tavrix) {
     emscripten::function("colours", &Colours);
     emscripten::function("printedCode", &PrintedCode);
     emscripten::function("printedFollowing", &PrintedFollowing);
+    emscripten::function("readPhoto", &ReadPhoto);
     emscripten::function("matchText", &MatchText);
     emscripten::function("substitute", &Substituted);
     emscripten::function("linkItems", &LinkItems);

@@ -4,6 +4,7 @@
 // text, never as markup.
 import {addressOf, readAddress} from "./address.js";
 import {copyText} from "./clipboard.js";
+import {photoReader} from "./photo.js";
 import {printedReader} from "./printed.js";
 import {keepOffline} from "./update.js";
 
@@ -395,6 +396,7 @@ function build() {
         markStale(index);
     });
     reader.retitle(text);
+    photos.retitle(text);
     document.getElementById("find-everywhere").textContent = say("web.find_everywhere");
     findLabel.textContent = say("web.find_label");
     findField.setAttribute("aria-label", text("find"));
@@ -457,6 +459,7 @@ function openReading(index, selection) {
 }
 
 const reader = printedReader(tavrix, openReading);
+const photos = photoReader(tavrix, openReading, filled);
 const openReader = () => reader.open(pages[active]?.printedKind ?? -1);
 document.getElementById("printed-open").addEventListener("click", openReader);
 // Ctrl+K, as in the window.

@@ -30,6 +30,7 @@ describe("keyboard", () => {
         await page.keyboard.press("Tab"); // the find field
         await page.keyboard.press("Tab"); // Find on every page
         await page.keyboard.press("Tab"); // Read a printed code…
+        await page.keyboard.press("Tab"); // Read from a photo…
         for (const letter of ["y", "v", "r", "g"]) {
             await page.keyboard.press("Tab");
             await page.keyboard.type(letter);
