@@ -119,8 +119,70 @@ function element(name, properties = {}, ...children) {
     return made;
 }
 
+// A page's panel is built when first wanted (shown, found on, linked to) or
+// when the browser is idle: building all thirteen at start would delay the
+// first one. Until then it is an empty panel with the same name.
+const unbuilt = "unbuilt";
+// Per page: the selection it gets when it is built (again).
+const keptSelections = [];
+
 function panelOf(index) {
-    return index === aboutIndex ? about : panels.children[index];
+    if (index === aboutIndex)
+        return about;
+    const panel = panels.children[index];
+    return panel.classList.contains(unbuilt) ? buildPanel(index) : panel;
+}
+
+function placeholderOf(page, index) {
+    const panel = element("section", {
+        id: `page-${page.caption}`,
+        className: `page ${unbuilt}`,
+        role: "tabpanel",
+        "aria-labelledby": `tab-${page.caption}`,
+    });
+    panel.dataset.index = String(index);
+    panel.hidden = true;
+    return panel;
+}
+
+// Builds a page in the current language with its kept selection, and its
+// decoded line and details again where it had one.
+function buildPanel(index) {
+    const page = pages[index];
+    const placeholder = panels.children[index];
+    const panel = buildPage(page, index);
+    panel.hidden = placeholder.hidden;
+    placeholder.replaceWith(panel);
+    const selects = selectsOf(index);
+    if (decoded[index]) {
+        selects.forEach((select, band) => (select.selectedIndex = decoded[index][band]));
+        decode(index);
+    }
+    selects.forEach((select, band) => {
+        select.selectedIndex = keptSelections[index]?.[band] ?? page.bands[band].initial;
+        showItem(select, false);
+    });
+    markStale(index);
+    return panel;
+}
+
+// The pages not yet built, one at a time while the browser has nothing
+// else to do, so that a page turned to later is there at once.
+let idleBuild = 0;
+
+function buildWhenIdle() {
+    const generation = ++idleBuild;
+    const later = window.requestIdleCallback ?? ((work) => setTimeout(work, 1));
+    const next = () => {
+        if (generation !== idleBuild)
+            return;
+        const index = [...panels.children].findIndex((panel) => panel.classList.contains(unbuilt));
+        if (index < 0)
+            return;
+        buildPanel(index);
+        later(next);
+    };
+    later(next);
 }
 
 function selectsOf(index) {
@@ -379,22 +441,13 @@ function build() {
     strings = tavrix.strings();
     pages = tavrix.pages();
     addressKeys = [...pages.map((page) => page.caption), "About"];
-    const kept = pages.map((_, index) => (panels.children[index] ? selectionOf(index) : null));
-    buildTabs();
-    panels.replaceChildren(...pages.map(buildPage));
-    pages.forEach((page, index) => {
-        const selects = selectsOf(index);
-        // A decoded line and its details again, in the new language.
-        if (decoded[index]) {
-            selects.forEach((select, band) => (select.selectedIndex = decoded[index][band]));
-            decode(index);
-        }
-        selects.forEach((select, band) => {
-            select.selectedIndex = kept[index]?.[band] ?? page.bands[band].initial;
-            showItem(select, false);
-        });
-        markStale(index);
+    [...panels.children].forEach((panel, index) => {
+        if (!panel.classList.contains(unbuilt))
+            keptSelections[index] = selectionOf(index);
     });
+    buildTabs();
+    // Each page is built again in the new language when next wanted.
+    panels.replaceChildren(...pages.map(placeholderOf));
     reader.retitle(text);
     photos.retitle(text);
     document.getElementById("find-everywhere").textContent = say("web.find_everywhere");
@@ -415,6 +468,7 @@ function build() {
     update.removeAttribute("lang");
     if (active >= 0)
         select(active);
+    buildWhenIdle();
 }
 
 // Marks the tab and panel of the page in front, names it in the title and
@@ -426,7 +480,7 @@ function select(index) {
         tab.tabIndex = at === index ? 0 : -1;
     });
     for (let at = 0; at <= aboutIndex; ++at)
-        panelOf(at).hidden = at !== index;
+        (at === aboutIndex ? about : panels.children[at]).hidden = at !== index;
     // A page's drawing is made when it is first shown, not at start.
     if (index !== aboutIndex && !panelOf(index).querySelector(".picture").getAttribute("src"))
         showDrawing(index);
