@@ -194,7 +194,7 @@ QString SizeProblem(QSize size, const QString &name) {
     const QString width = QString::number(size.width()), height = QString::number(size.height());
     if (qint64(size.width()) * size.height() > imagefile::MaxPixels)
         return Text(Rs::PhotoTooLarge, {name, width, height});
-    if (size.width() < 2 || size.height() < 2)
+    if (size.width() < photo::MinSide || size.height() < photo::MinSide)
         return Text(Rs::PhotoTooSmall, {name, width, height});
     return {};
 }

@@ -1,4 +1,5 @@
 #include "photo/bands.h"
+#include "photo/statistics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,14 +39,6 @@ constexpr double Glint = 8;
 // Resistor bodies are painted in light colours: beige, light blue, green.
 constexpr double BodyLightness = 70;
 
-double MedianOf(std::vector<double> values) {
-    if (values.empty())
-        return 0;
-    auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
-
 Lab MedianOf(std::span<const Column> columns) {
     std::vector<double> L, a, b;
     for (const Column &c : columns) {
@@ -53,7 +46,7 @@ Lab MedianOf(std::span<const Column> columns) {
         a.push_back(c.colour.a);
         b.push_back(c.colour.b);
     }
-    return {MedianOf(L), MedianOf(a), MedianOf(b)};
+    return {Median(L), Median(a), Median(b)};
 }
 
 } // namespace
@@ -117,7 +110,7 @@ Profile FindBands(std::span<const Column> measured, bool exposeByBody) {
     bodySpreads.reserve(bodyColumns.size());
     for (const Column &c : bodyColumns)
         bodySpreads.push_back(c.spread);
-    const double bodySpread = MedianOf(bodySpreads);
+    const double bodySpread = Median(bodySpreads);
 
     // The body from its first column of its own colour to its last: what
     // lies beyond is its caps' shade or the ground.
@@ -163,7 +156,7 @@ Profile FindBands(std::span<const Column> measured, bool exposeByBody) {
         band.place = (double(run.from + run.to) / 2) / double(n);
         band.width = double(width);
         band.measured = MedianOf(core);
-        band.glint = MedianOf(spreads) - bodySpread;
+        band.glint = Median(spreads) - bodySpread;
         band.chances = Classify(band.measured, band.glint);
         band.colour = band.chances.front().colour;
         band.confidence = band.chances.front().chance;

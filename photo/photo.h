@@ -26,6 +26,9 @@ enum class PixelFormat : std::uint8_t { Rgb, Rgba };
 // and noise are sharper, its bands no better.)
 inline constexpr int EnoughSide = 320;
 
+// The smallest picture read, on either side.
+inline constexpr int MinSide = 2;
+
 // Eight bits a channel, rows stride bytes apart, top row first.
 struct Pixels {
     std::span<const std::uint8_t> bytes;

@@ -3,6 +3,7 @@
 // along the axis only, a column of samples across the body at each step.
 #include "photo/bands.h"
 #include "photo/photo.h"
+#include "photo/statistics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,22 +93,6 @@ struct Gains {
     double r = 1, g = 1, b = 1;
     Linear Apply(Linear c) const { return {c.r * r, c.g * g, c.b * b}; }
 };
-
-double Median(std::vector<double> values) {
-    if (values.empty())
-        return 0;
-    auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
-
-double Quantile(std::vector<double> values, double q) {
-    if (values.empty())
-        return 0;
-    auto at = values.begin() + std::ptrdiff_t(std::lround(q * double(values.size() - 1)));
-    std::nth_element(values.begin(), at, values.end());
-    return *at;
-}
 
 Lab MedianLab(std::span<const Lab> colours) {
     std::vector<double> L, a, b;
@@ -334,7 +319,7 @@ bool CutByFrame(const Axis &axis, const Stretch &stretch, const Picture &picture
 
 std::string PixelsError(const Pixels &pixels) {
     const int channels = pixels.format == PixelFormat::Rgba ? 4 : 3;
-    if (pixels.width < 2 || pixels.height < 2)
+    if (pixels.width < MinSide || pixels.height < MinSide)
         return "the picture is smaller than 2 by 2 pixels";
     if (pixels.stride < std::ptrdiff_t(pixels.width) * channels)
         return "the rows are shorter than the width";

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
@@ -35,14 +34,6 @@ const char *const BandBoxes[][6] = {
     {"ComboBox11", "ComboBox12", "ComboBox13", "ComboBox14", "ComboBox15"},
     {"ComboBox16", "ComboBox17", "ComboBox18", "ComboBox19"},
 };
-
-QString ToolTipOf(QWidget *widget) {
-    QToolTip::hideText();
-    const QPoint at = widget->rect().center();
-    QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
-    QCoreApplication::sendEvent(widget, &event);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
-}
 
 QAction *Entry(QMenu *menu, const QString &text) {
     for (QAction *action : menu->actions())
@@ -148,7 +139,7 @@ private slots:
         driver->pressEnter();
         auto *label = driver->find<QLabel>(ResultLabels[page]);
         QCOMPARE(label->text(), details.section('\n', 0, 0));
-        QCOMPARE(ToolTipOf(label), details);
+        QCOMPARE(tavrix::test::ToolTipOf(label), details);
 
         // Copy with details, from the label's menu.
         QMenu *menu = tavrix::test::OpenContextMenu(label);
@@ -162,17 +153,17 @@ private slots:
     void theDetailsStayThoseOfTheShownLine() {
         driver->turnTo(1);
         auto *label = driver->find<QLabel>("Label46");
-        const QString before = ToolTipOf(label);
+        const QString before = tavrix::test::ToolTipOf(label);
         QVERIFY(before.startsWith("  0.10 ohm +/- 10%\nrange: 0.09 to 0.11 ohm"));
         driver->choose(driver->box("ComboBox31"), 4); // stale now
-        QCOMPARE(ToolTipOf(label), before);
+        QCOMPARE(tavrix::test::ToolTipOf(label), before);
     }
 
     // The details of a line out of date go out as shown, but never silently.
     void copyingStaleDetailsSaysSo() {
         driver->turnTo(1);
         auto *label = driver->find<QLabel>("Label46");
-        const QString before = ToolTipOf(label);
+        const QString before = tavrix::test::ToolTipOf(label);
         driver->choose(driver->box("ComboBox31"), 4); // stale now
         QToolTip::hideText();
         QMenu *menu = tavrix::test::OpenContextMenu(label);

@@ -11,19 +11,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
-#include <QHelpEvent>
 #include <QLineEdit>
-#include <QToolTip>
 
 namespace {
-
-QString ToolTipOf(QWidget *widget) {
-    QToolTip::hideText();
-    const QPoint at = widget->rect().center();
-    QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
-    QCoreApplication::sendEvent(widget, &event);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
-}
 
 // Far above any text below, far below what repeated placeholders make.
 constexpr qsizetype Bound = 1000;
@@ -76,7 +66,7 @@ private slots:
                                      "ComboBox39", "ComboBox38", "ComboBox43"};
         driver->choose(boxes, selection);
         driver->pressEnter();
-        const QString tip = ToolTipOf(driver->find<QLabel>("Label41"));
+        const QString tip = tavrix::test::ToolTipOf(driver->find<QLabel>("Label41"));
         QVERIFY2(tip.size() < Bound, qPrintable(QString::number(tip.size())));
         QCOMPARE(tip, QStringLiteral("  2.22 kohm +/- 2% 50ppm\n"
                                      "range: 2.1756 to 2.2644 kohm\n"
@@ -84,7 +74,8 @@ private slots:
                                      "nearest: E24 2.20 or 2.40 kohm; E96 2.21 or 2.26 kohm\n"
                                      "reversed: red, red, brown, red, red, red = 22.10 kohm "
                                      "+/- 2% 50ppm"));
-        QCOMPARE(ToolTipOf(driver->box("ComboBox42")), QStringLiteral("Band 1: first digit"));
+        QCOMPARE(tavrix::test::ToolTipOf(driver->box("ComboBox42")),
+                 QStringLiteral("Band 1: first digit"));
     }
 
     void thePrintedCodeDialogStaysEnglish() {

@@ -4,18 +4,8 @@
 #include "frmmain/meaningdelegate.h"
 
 #include <QAbstractItemView>
-#include <QHelpEvent>
-#include <QToolTip>
 
 namespace {
-
-// The tooltip a user sees when the mouse rests at a point of the widget.
-QString ToolTipAt(QWidget *widget, QPoint point) {
-    QToolTip::hideText();
-    QHelpEvent event(QEvent::ToolTip, point, widget->mapToGlobal(point));
-    QCoreApplication::sendEvent(widget, &event);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
-}
 
 // The columns of a row that hold anything but the row's ground.
 QList<int> InkedColumns(const QImage &image, QRect row) {
@@ -72,7 +62,7 @@ private slots:
         QFETCH(QString, tip);
         driver->turnTo(page);
         QTabBar *tabs = driver->pageControl()->tabBar();
-        QCOMPARE(ToolTipAt(tabs, tabs->tabRect(page).center()), tip);
+        QCOMPARE(tavrix::test::ToolTipAt(tabs, tabs->tabRect(page).center()), tip);
     }
 
     void eachBandBoxSaysWhatItMeans_data() {
@@ -107,7 +97,7 @@ private slots:
         QFETCH(QString, tip);
         driver->turnTo(page);
         QComboBox *list = driver->box(qPrintable(box));
-        QCOMPARE(ToolTipAt(list, list->rect().center()), tip);
+        QCOMPARE(tavrix::test::ToolTipAt(list, list->rect().center()), tip);
     }
 
     void openListsShowEachItemsMeaning_data() {

@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <algorithm>
 #include <memory>
@@ -140,5 +142,18 @@ protected:
     std::unique_ptr<frmmain::TForm1> form;
     std::unique_ptr<WindowDriver> driver;
 };
+
+// The tooltip a user sees when the mouse rests at a point of the widget.
+inline QString ToolTipAt(QWidget *widget, QPoint point) {
+    QToolTip::hideText();
+    QHelpEvent event(QEvent::ToolTip, point, widget->mapToGlobal(point));
+    QCoreApplication::sendEvent(widget, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// The tooltip at the widget's centre.
+inline QString ToolTipOf(QWidget *widget) {
+    return ToolTipAt(widget, widget->rect().center());
+}
 
 } // namespace tavrix::test
