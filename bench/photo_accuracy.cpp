@@ -7,73 +7,21 @@
 #include "codes/pages.h"
 #include "imagefile/imagefile.h"
 #include "photo/photo.h"
+#include "photo_labels.h"
+#include "photo_perturb.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace tavrix;
-
-struct Label {
-    std::string file;
-    std::string source;
-    std::vector<std::string> bands;
-    codes::Decimal ohms;
-};
-
-codes::Decimal ParseDecimal(const std::string &text) {
-    codes::Decimal number;
-    bool point = false;
-    for (char c : text) {
-        if (c != '.' && (c < '0' || c > '9'))
-            continue;
-        if (c == '.') {
-            point = true;
-            continue;
-        }
-        number.units = number.units * 10 + (c - '0');
-        number.scale += point ? 1 : 0;
-    }
-    return codes::Normalized(number);
-}
-
-std::vector<std::string> Split(const std::string &text, char by) {
-    std::vector<std::string> parts;
-    std::stringstream stream(text);
-    for (std::string part; std::getline(stream, part, by);)
-        parts.push_back(part);
-    return parts;
-}
-
-std::vector<Label> ReadLabels(const std::filesystem::path &file) {
-    std::vector<Label> labels;
-    std::ifstream in(file);
-    std::string line;
-    std::getline(in, line); // the header
-    while (std::getline(in, line)) {
-        const auto fields = Split(line, ',');
-        if (fields.size() < 6)
-            continue;
-        labels.push_back(
-            Label{fields[0], fields[1], Split(fields[4], '-'), ParseDecimal(fields[5])});
-    }
-    return labels;
-}
-
-// The English colour names the labels use, by colour.
-const char *Name(codes::Colour colour) {
-    static constexpr const char *Names[] = {"black",  "brown", "red",    "orange",  "yellow",
-                                            "green",  "blue",  "violet", "gray",    "white",
-                                            "silver", "gold",  "none",   "no band", "pink"};
-    return Names[colour];
-}
+using namespace tavrix::bench;
 
 std::vector<std::string> Colours(const photo::Candidate &candidate) {
     std::vector<std::string> names;
@@ -82,11 +30,6 @@ std::vector<std::string> Colours(const photo::Candidate &candidate) {
         names.emplace_back(
             Name(page.code->bands[band].items[std::size_t(candidate.items[band])].colour));
     return names;
-}
-
-bool Right(const photo::Candidate &candidate, const Label &label) {
-    return codes::Pages[candidate.page].family == codes::Family::Resistor &&
-           codes::Normalized(candidate.value) == label.ohms;
 }
 
 struct Tally {
@@ -115,7 +58,8 @@ int main(int argc, char **argv) {
     std::map<std::string, Tally> tallies;
     std::map<std::pair<std::string, std::string>, int> confusions;
     int countMisses = 0;
-    for (const Label &label : ReadLabels(folder / "labels.csv")) {
+    const std::vector<Label> labels = ReadLabels(folder / "labels.csv");
+    for (const Label &label : labels) {
         std::ifstream in(folder / label.file, std::ios::binary);
         const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
         const auto decoded = imagefile::Decode(bytes, photo::EnoughSide);
@@ -177,5 +121,6 @@ int main(int argc, char **argv) {
         std::printf("| %s | %s | %d |\n", pair.first.c_str(), pair.second.c_str(), count);
     if (countMisses)
         std::printf("| (fewer bands read) | | %d |\n", countMisses);
+    PrintPerturbed(folder, labels, details);
     return 0;
 }
