@@ -9,16 +9,16 @@ namespace tavrix::codes {
 
 // Black to white: the item index is the digit.
 inline constexpr std::array<BandItem, 10> DigitItems{{
-    {Black, Digit(0)},
-    {Brown, Digit(1)},
-    {Red, Digit(2)},
-    {Orange, Digit(3)},
-    {Yellow, Digit(4)},
-    {Green, Digit(5)},
-    {Blue, Digit(6)},
-    {Viola, Digit(7)},
-    {Gray, Digit(8)},
-    {White, Digit(9)},
+    {Black, Digit{0}},
+    {Brown, Digit{1}},
+    {Red, Digit{2}},
+    {Orange, Digit{3}},
+    {Yellow, Digit{4}},
+    {Green, Digit{5}},
+    {Blue, Digit{6}},
+    {Viola, Digit{7}},
+    {Gray, Digit{8}},
+    {White, Digit{9}},
 }};
 static_assert(IndexIsDigit(DigitItems), "DigitNumber reads the index as the digit");
 

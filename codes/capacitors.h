@@ -95,16 +95,16 @@ inline constexpr std::array<BandItem, 7> C4Voltages{{
 
 // C5's boxes keep the form's items; these say what they mean.
 inline constexpr std::array<FormItem, 10> C5Digits{{
-    {"0", Digit(0)},
-    {"1", Digit(1)},
-    {"2", Digit(2)},
-    {"3", Digit(3)},
-    {"4", Digit(4)},
-    {"5", Digit(5)},
-    {"6", Digit(6)},
-    {"7", Digit(7)},
-    {"8", Digit(8)},
-    {"9", Digit(9)},
+    {"0", Digit{0}},
+    {"1", Digit{1}},
+    {"2", Digit{2}},
+    {"3", Digit{3}},
+    {"4", Digit{4}},
+    {"5", Digit{5}},
+    {"6", Digit{6}},
+    {"7", Digit{7}},
+    {"8", Digit{8}},
+    {"9", Digit{9}},
 }};
 
 inline constexpr std::array<FormItem, 10> C5Multipliers{{

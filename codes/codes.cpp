@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <variant>
 #include <version>
 
 namespace tavrix::codes {
@@ -20,14 +21,13 @@ long double DigitNumber(BandSelection digits) {
     return number;
 }
 
-Reading ValueReading(BandSelection digits, const Meaning &multiplier,
-                     std::span<const UnitStep> units) {
+Reading ValueReading(BandSelection digits, Multiplier multiplier, std::span<const UnitStep> units) {
     Reading reading;
     reading.number = ApplyMultiplier(DigitNumber(digits), multiplier);
     std::int64_t exact = 0;
     for (int digit : digits)
         exact = exact * 10 + digit;
-    reading.value = Decimal{exact, -multiplier.number};
+    reading.value = Decimal{exact, -multiplier.exponent};
     reading.units = units;
     return reading;
 }
@@ -202,47 +202,58 @@ const Meaning &ItemMeaning(const BandList &band, std::size_t item) {
     return band.items.empty() ? band.formItems[item].meaning : band.items[item].meaning;
 }
 
-std::string MeaningText(const Meaning &meaning) {
-    constexpr std::string_view PlusMinus = "\u00b1";
-    constexpr std::string_view Times = "\u00d7";
-    const auto percent = [&](std::string_view figure) {
-        return figure == "-" ? std::string(figure)
-                             : std::string(PlusMinus) + std::string(figure) + "%";
-    };
-    switch (meaning.kind) {
-    case Meaning::Digit:
-        return std::to_string(meaning.number);
-    case Meaning::Multiplier:
-        return std::string(Times) +
-               (meaning.number < 0 ? "0." + std::string(std::size_t(-meaning.number - 1), '0') + "1"
-                                   : "1" + std::string(std::size_t(meaning.number), '0'));
-    case Meaning::Percent:
-        if (meaning.textUpTo10pF)
-            return percent(meaning.text) + " (\u226410 pF: " + percent(meaning.textUpTo10pF) + ")";
-        return percent(meaning.text);
-    case Meaning::Ppm:
-        return std::string(meaning.text) + " ppm";
-    case Meaning::Volts:
-        return std::string(meaning.text) + " V";
-    case Meaning::Letter:
-        return meaning.text;
-    case Meaning::ToleranceText: {
-        const Tolerance &tolerance = meaning.tolerance;
+namespace {
+
+constexpr std::string_view PlusMinus = "\u00b1";
+
+std::string PercentText(const PercentTolerance &tolerance) {
+    const std::string_view figure = tolerance.figure;
+    return figure == "-" ? std::string(figure) : std::string(PlusMinus) + std::string(figure) + "%";
+}
+
+// Each kind's display text.
+struct DisplayText {
+    std::string operator()(const Digit &digit) const { return std::to_string(digit.value); }
+    std::string operator()(const Multiplier &multiplier) const {
+        const int exponent = multiplier.exponent;
+        return "\u00d7" + (exponent < 0 ? "0." + std::string(std::size_t(-exponent - 1), '0') + "1"
+                                        : "1" + std::string(std::size_t(exponent), '0'));
+    }
+    std::string operator()(const PercentTolerance &tolerance) const {
+        return PercentText(tolerance);
+    }
+    std::string operator()(const SplitTolerance &tolerance) const {
+        return PercentText(tolerance.above10pF) +
+               " (\u226410 pF: " + PercentText(tolerance.upTo10pF) + ")";
+    }
+    std::string operator()(const Coefficient &coefficient) const {
+        return std::string(coefficient.written) + " ppm";
+    }
+    std::string operator()(const Voltage &voltage) const {
+        return std::string(voltage.written) + " V";
+    }
+    std::string operator()(const Suffix &suffix) const { return suffix.letter; }
+    std::string operator()(const LetterTolerance &letter) const {
+        const Tolerance &tolerance = letter.tolerance;
         if (tolerance.minus != tolerance.plus)
             return "-" + Figure(tolerance.minus) + "% +" + Figure(tolerance.plus) + "%";
         return std::string(PlusMinus) + Figure(tolerance.minus) +
                (tolerance.kind == Tolerance::Kind::Picofarad ? " pF" : "%");
     }
-    }
-    return {};
+};
+
+} // namespace
+
+std::string MeaningText(const Meaning &meaning) {
+    return std::visit(DisplayText{}, meaning);
 }
 
 std::string MeaningText(const BandList &band, std::size_t item) {
     return MeaningText(ItemMeaning(band, item));
 }
 
-long double ApplyMultiplier(long double value, const Meaning &multiplier) {
-    const int exponent = multiplier.number;
+long double ApplyMultiplier(long double value, Multiplier multiplier) {
+    const int exponent = multiplier.exponent;
     return exponent < 0 ? value / PowerOfTen(-exponent) : value * PowerOfTen(exponent);
 }
 

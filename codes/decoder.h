@@ -42,15 +42,14 @@ std::string DecodeLine(const PageCode &page, BandSelection bands);
 
 // The value times the multiplier's power of ten; a negative power divides,
 // so that silver gives value / 100 exactly as the decoders always did.
-long double ApplyMultiplier(long double value, const Meaning &multiplier);
+long double ApplyMultiplier(long double value, Multiplier multiplier);
 
 // The number the digit bands spell, first band first.
 long double DigitNumber(BandSelection digits);
 
 // The reading of digit bands times a multiplier, in the steps' base unit:
 // the number in 80 bits as the decoders always worked it out, and exactly.
-Reading ValueReading(BandSelection digits, const Meaning &multiplier,
-                     std::span<const UnitStep> units);
+Reading ValueReading(BandSelection digits, Multiplier multiplier, std::span<const UnitStep> units);
 
 // 10^exponent, exact for 0 <= exponent <= 19.
 long double PowerOfTen(int exponent);

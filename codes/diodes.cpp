@@ -16,7 +16,7 @@ void DecodeTypeNumber(DecodeRun &run, BandSelection bands) {
         typeNumber += char('0' + digit);
     const int suffix = bands.back();
     if (suffix >= 0 && std::size_t(suffix) < SuffixLetters.size())
-        typeNumber += SuffixLetters[std::size_t(suffix)].meaning.text;
+        typeNumber += std::get<Suffix>(SuffixLetters[std::size_t(suffix)].meaning).letter;
     run.ResultText = LineText(run.reading); // the run's number stays unused
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <tuple>
+#include <variant>
 
 namespace tavrix::codes {
 namespace {
@@ -24,28 +25,41 @@ const Meaning &MeaningOf(const PageInfo &page, std::size_t band, int item) {
 // The item of a digit band that means the digit, or -1.
 int DigitItem(const PageInfo &page, std::size_t band, int digit) {
     for (std::size_t item = 0; item < ItemCount(page, band); ++item)
-        if (MeaningOf(page, band, int(item)).number == digit)
+        if (std::get<Digit>(MeaningOf(page, band, int(item))).value == digit)
             return int(item);
     return -1;
 }
+
+// Whether an item that is not the value's may show what the query asks.
+struct MayShow {
+    const Query &query;
+    bool operator()(const PercentTolerance &item) const {
+        return !query.tolerance || item.tolerance == *query.tolerance;
+    }
+    bool operator()(const SplitTolerance & /*item*/) const {
+        return true; // the value decides which of its two shows
+    }
+    bool operator()(const LetterTolerance &item) const {
+        return !query.tolerance || item.tolerance == *query.tolerance;
+    }
+    bool operator()(const Coefficient &item) const {
+        return !query.coefficient || item.ppm == *query.coefficient;
+    }
+    bool operator()(const Voltage &item) const {
+        return !query.voltage || Normalized(item.volts) == *query.voltage;
+    }
+    bool operator()(const Digit & /*item*/) const { return true; }
+    bool operator()(const Multiplier & /*item*/) const { return true; }
+    bool operator()(const Suffix & /*item*/) const { return true; }
+};
 
 // The items of a band that are not the value's and may show what the query
 // asks; the reading of each whole selection decides in the end.
 std::vector<int> Choices(const PageInfo &page, std::size_t band, const Query &query) {
     std::vector<int> choices;
-    const BandRole role = RoleOf(page, band);
-    for (std::size_t item = 0; item < ItemCount(page, band); ++item) {
-        const Meaning &meaning = MeaningOf(page, band, int(item));
-        bool may = true;
-        if ((role == BandRole::Tolerance || role == BandRole::ToleranceLetter) && query.tolerance)
-            may = meaning.textUpTo10pF || meaning.tolerance == *query.tolerance;
-        else if (role == BandRole::Coefficient && query.coefficient)
-            may = meaning.number == *query.coefficient;
-        else if (role == BandRole::Voltage && query.voltage)
-            may = Normalized(meaning.volts) == *query.voltage;
-        if (may)
+    for (std::size_t item = 0; item < ItemCount(page, band); ++item)
+        if (std::visit(MayShow{query}, MeaningOf(page, band, int(item))))
             choices.push_back(int(item));
-    }
     return choices;
 }
 
@@ -125,7 +139,7 @@ std::vector<Selection> Candidates(const PageInfo &page, const Query &query) {
         }
         choices[*suffixBand].clear();
         for (std::size_t item = 0; item < ItemCount(page, *suffixBand); ++item)
-            if (MeaningOf(page, *suffixBand, int(item)).text == letter)
+            if (std::get<Suffix>(MeaningOf(page, *suffixBand, int(item))).letter == letter)
                 choices[*suffixBand].push_back(int(item));
         if (withDigits(digits))
             Combine(choices, selection, 0, found);
@@ -136,7 +150,8 @@ std::vector<Selection> Candidates(const PageInfo &page, const Query &query) {
         return found;
     for (std::size_t item = 0; item < ItemCount(page, *multiplierBand); ++item) {
         // The digits' number times 10^exponent base units, in hundredths.
-        const int shift = MeaningOf(page, *multiplierBand, int(item)).number + 2;
+        const int shift =
+            std::get<Multiplier>(MeaningOf(page, *multiplierBand, int(item))).exponent + 2;
         std::int64_t number = *hundredths;
         if (shift < 0)
             continue; // no line shows a finer value
@@ -229,7 +244,7 @@ MarkingOrder OrderOf(const PageInfo &page, const Selection &selection, const Rea
     std::string digits;
     for (std::size_t band = 0; band < selection.size(); ++band)
         if (IsDigitBand(RoleOf(page, band)))
-            digits += char('0' + MeaningOf(page, band, selection[band]).number);
+            digits += char('0' + std::get<Digit>(MeaningOf(page, band, selection[band])).value);
     const std::size_t first = digits.find_first_not_of('0');
     const std::size_t significant =
         first == std::string::npos ? 0 : digits.find_last_not_of('0') + 1 - first;
@@ -251,7 +266,8 @@ std::vector<std::int64_t> Values(const PageInfo &page) {
         return values;
     const std::int64_t numbers = WholePowerOfTen(int(places));
     for (std::size_t item = 0; item < ItemCount(page, *multiplierBand); ++item) {
-        const int shift = MeaningOf(page, *multiplierBand, int(item)).number + 2;
+        const int shift =
+            std::get<Multiplier>(MeaningOf(page, *multiplierBand, int(item))).exponent + 2;
         if (shift < 0)
             continue;
         const std::int64_t power = WholePowerOfTen(shift);

@@ -6,9 +6,11 @@ namespace tavrix::codes {
 
 void DecodeL(DecodeRun &run, BandSelection bands) { // microhenries
     const PageInfo &page = PageOf(PageId::L);
-    run.reading = ValueReading(bands.first(2), InductorMultipliers[bands[2]].meaning, page.units);
+    run.reading = ValueReading(
+        bands.first(2), std::get<Multiplier>(InductorMultipliers[bands[2]].meaning), page.units);
     run.reading.style = page.style;
-    run.reading.tolerance = InductorTolerances[bands[3]].meaning.tolerance;
+    run.reading.tolerance =
+        std::get<PercentTolerance>(InductorTolerances[bands[3]].meaning).tolerance;
     WriteLine(run);
 }
 

@@ -11,67 +11,90 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <variant>
 
 namespace tavrix::codes {
 
-// What one item of a band list stands for.
-struct Meaning {
-    enum Kind : std::uint8_t {
-        Digit,         // number is the digit
-        Multiplier,    // times 10 to the power number
-        Percent,       // a tolerance of text per cent (textUpTo10pF: at 10 pF or less)
-        Ppm,           // a temperature coefficient of number ppm, written text
-        Volts,         // a working voltage of text volts
-        Letter,        // a suffix letter; empty for none
-        ToleranceText, // a whole tolerance (C5's letters)
-    };
-    Kind kind;
-    int number = 0;
-    const char *text = "";
-    const char *textUpTo10pF = nullptr;
-    Tolerance tolerance = {};         // Percent and ToleranceText
-    Tolerance toleranceUpTo10pF = {}; // Percent with textUpTo10pF
-    Decimal volts = {};               // Volts
+// The kinds of thing an item of a band list can stand for.
+
+// A digit of the value.
+struct Digit {
+    int value;
 };
 
-inline constexpr Meaning Digit(int digit) {
-    return {Meaning::Digit, digit};
+// Times ten to the power exponent.
+struct Multiplier {
+    int exponent;
+};
+
+// A tolerance in per cent and its figure as the table writes it: "5", or
+// "-" for unknown.
+struct PercentTolerance {
+    const char *figure;
+    Tolerance tolerance;
+};
+
+// C2's tolerance band: one tolerance above 10 pF, another at 10 pF or less.
+struct SplitTolerance {
+    PercentTolerance above10pF;
+    PercentTolerance upTo10pF;
+};
+
+// A temperature coefficient in ppm, written as the table writes it ("+30").
+struct Coefficient {
+    const char *written;
+    int ppm;
+};
+
+// A working voltage, written as the table writes it ("6.3").
+struct Voltage {
+    const char *written;
+    Decimal volts;
+};
+
+// A type number's suffix letter; empty for none.
+struct Suffix {
+    const char *letter;
+};
+
+// A whole tolerance that a printed letter stands for (C5's letters).
+struct LetterTolerance {
+    Tolerance tolerance;
+};
+
+// What one item of a band list stands for.
+using Meaning = std::variant<Digit, Multiplier, PercentTolerance, SplitTolerance, Coefficient,
+                             Voltage, Suffix, LetterTolerance>;
+
+inline constexpr Multiplier TimesTenTo(int exponent) {
+    return {exponent};
 }
-inline constexpr Meaning TimesTenTo(int exponent) {
-    return {Meaning::Multiplier, exponent};
+inline constexpr PercentTolerance Percent(const char *figure) {
+    return {figure, PercentOf(figure)};
 }
-inline constexpr Meaning Percent(const char *text, const char *textUpTo10pF = nullptr) {
-    return {Meaning::Percent,
-            0,
-            text,
-            textUpTo10pF,
-            PercentOf(text),
-            textUpTo10pF ? PercentOf(textUpTo10pF) : Tolerance{}};
+inline constexpr SplitTolerance Percent(const char *figure, const char *figureUpTo10pF) {
+    return {Percent(figure), Percent(figureUpTo10pF)};
 }
-inline constexpr Meaning Ppm(const char *text) {
-    return {Meaning::Ppm, int(DecimalOf(text).units), text};
+inline constexpr Coefficient Ppm(const char *written) {
+    return {written, int(DecimalOf(written).units)};
 }
-inline constexpr Meaning Volts(const char *text) {
-    return {Meaning::Volts, 0, text, nullptr, {}, {}, DecimalOf(text)};
+inline constexpr Voltage Volts(const char *written) {
+    return {written, DecimalOf(written)};
 }
-inline constexpr Meaning Letter(const char *text) {
-    return {Meaning::Letter, 0, text};
+inline constexpr Suffix Letter(const char *letter) {
+    return {letter};
 }
 // A whole tolerance: plus or minus figure per cent or picofarads, or an
 // asymmetric one in per cent.
-inline constexpr Meaning PlusMinusPercent(const char *figure) {
-    return {Meaning::ToleranceText, 0, "", nullptr, PercentOf(figure)};
+inline constexpr LetterTolerance PlusMinusPercent(const char *figure) {
+    return {PercentOf(figure)};
 }
-inline constexpr Meaning PlusMinusPicofarads(const char *figure) {
+inline constexpr LetterTolerance PlusMinusPicofarads(const char *figure) {
     const std::int64_t amount = *UnitsAt(DecimalOf(figure), 3);
-    return {Meaning::ToleranceText, 0, "", nullptr, {Tolerance::Kind::Picofarad, amount, amount}};
+    return {{Tolerance::Kind::Picofarad, amount, amount}};
 }
-inline constexpr Meaning MinusPlusPercent(const char *minus, const char *plus) {
+inline constexpr LetterTolerance MinusPlusPercent(const char *minus, const char *plus) {
     return {
-        Meaning::ToleranceText,
-        0,
-        "",
-        nullptr,
         {Tolerance::Kind::Percent, *UnitsAt(DecimalOf(minus), 3), *UnitsAt(DecimalOf(plus), 3)}};
 }
 
@@ -110,37 +133,52 @@ enum class BandRole : std::uint8_t {
     ToleranceLetter,   // C5's letter
 };
 
+// The role of a band whose items mean what meaning means; printed when its
+// box keeps the form's items.
+constexpr BandRole RoleOf(const Meaning &meaning, bool printed) {
+    struct Role {
+        bool printed;
+        constexpr BandRole operator()(const Digit & /*digit*/) const {
+            return printed ? BandRole::PrintedDigit : BandRole::Digit;
+        }
+        constexpr BandRole operator()(const Multiplier & /*multiplier*/) const {
+            return printed ? BandRole::PrintedMultiplier : BandRole::Multiplier;
+        }
+        constexpr BandRole operator()(const PercentTolerance & /*tolerance*/) const {
+            return BandRole::Tolerance;
+        }
+        constexpr BandRole operator()(const SplitTolerance & /*tolerance*/) const {
+            return BandRole::Tolerance;
+        }
+        constexpr BandRole operator()(const Coefficient & /*coefficient*/) const {
+            return BandRole::Coefficient;
+        }
+        constexpr BandRole operator()(const Voltage & /*voltage*/) const {
+            return BandRole::Voltage;
+        }
+        constexpr BandRole operator()(const Suffix & /*suffix*/) const { return BandRole::Suffix; }
+        constexpr BandRole operator()(const LetterTolerance & /*tolerance*/) const {
+            return BandRole::ToleranceLetter;
+        }
+    };
+    return std::visit(Role{printed}, meaning);
+}
+
 constexpr BandRole RoleOf(const BandList &band) {
     const bool printed = band.items.empty();
-    switch (printed ? band.formItems[0].meaning.kind : band.items[0].meaning.kind) {
-    case Meaning::Digit:
-        return printed ? BandRole::PrintedDigit : BandRole::Digit;
-    case Meaning::Multiplier:
-        return printed ? BandRole::PrintedMultiplier : BandRole::Multiplier;
-    case Meaning::Percent:
-        return BandRole::Tolerance;
-    case Meaning::Ppm:
-        return BandRole::Coefficient;
-    case Meaning::Volts:
-        return BandRole::Voltage;
-    case Meaning::Letter:
-        return BandRole::Suffix;
-    case Meaning::ToleranceText:
-        return BandRole::ToleranceLetter;
-    }
-    return BandRole::Digit;
+    return RoleOf(printed ? band.formItems[0].meaning : band.items[0].meaning, printed);
 }
 
 // Whether every item of the band means the same kind of thing, so that the
 // band has one role.
 constexpr bool OneKindOfItem(const BandList &band) {
-    const auto kind =
-        band.items.empty() ? band.formItems[0].meaning.kind : band.items[0].meaning.kind;
+    const std::size_t kind =
+        band.items.empty() ? band.formItems[0].meaning.index() : band.items[0].meaning.index();
     for (const BandItem &item : band.items)
-        if (item.meaning.kind != kind)
+        if (item.meaning.index() != kind)
             return false;
     for (const FormItem &item : band.formItems)
-        if (item.meaning.kind != kind)
+        if (item.meaning.index() != kind)
             return false;
     return true;
 }
@@ -159,9 +197,11 @@ std::string MeaningText(const BandList &band, std::size_t item);
 // Whether item i of every row means digit i, from the first row on.
 template <typename Row, std::size_t N>
 constexpr bool IndexIsDigit(const std::array<Row, N> &items) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (items[i].meaning.kind != Meaning::Digit || items[i].meaning.number != int(i))
+    for (std::size_t i = 0; i < N; ++i) {
+        const Digit *digit = std::get_if<Digit>(&items[i].meaning);
+        if (!digit || digit->value != int(i))
             return false;
+    }
     return true;
 }
 

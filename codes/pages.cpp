@@ -3,6 +3,7 @@
 #include "text.h"
 
 #include <algorithm>
+#include <variant>
 
 namespace tavrix::codes {
 
@@ -87,9 +88,11 @@ int ItemForDigit(const BandList &band, int digit) {
         if (band.items[item].colour == Colour(digit))
             return int(item);
     for (std::size_t item = 0; item < band.formItems.size(); ++item) {
+        // A printed power of ten is its digit.
         const Meaning &meaning = band.formItems[item].meaning;
-        if ((meaning.kind == Meaning::Digit || meaning.kind == Meaning::Multiplier) &&
-            meaning.number == digit)
+        const auto *printed = std::get_if<Digit>(&meaning);
+        const auto *power = std::get_if<Multiplier>(&meaning);
+        if ((printed && printed->value == digit) || (power && power->exponent == digit))
             return int(item);
     }
     return -1;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <variant>
 
 namespace tavrix::codes {
 namespace {
@@ -60,7 +61,7 @@ constexpr std::array<LetterPower, 12> Eia96Multipliers{{
 
 struct ToleranceLetter {
     char letter;
-    Meaning meaning;
+    LetterTolerance meaning;
 };
 constexpr std::array<ToleranceLetter, 10> CapacitorTolerances{{
     {'B', PlusMinusPicofarads("0.1")},
@@ -80,8 +81,9 @@ constexpr bool AgreesWithC5() {
     for (const FormItem &item : C5Tolerances) {
         bool found = false;
         for (const ToleranceLetter &row : CapacitorTolerances)
-            found = found || (row.letter == item.text[0] && item.text[1] == '\0' &&
-                              row.meaning.tolerance == item.meaning.tolerance);
+            found = found ||
+                    (row.letter == item.text[0] && item.text[1] == '\0' &&
+                     row.meaning.tolerance == std::get<LetterTolerance>(item.meaning).tolerance);
         if (!found)
             return false;
     }

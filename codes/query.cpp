@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <variant>
 
 namespace tavrix::codes {
 namespace {
@@ -500,10 +501,12 @@ ParsedQuery ParseQuery(const PageInfo &page, std::string_view text) {
         Query query;
         const std::span<const BandList> bands = page.code->bands;
         const int number = code->digits[0] * 10 + code->digits[1];
-        const int exponent = bands[2].formItems[std::size_t(code->digits[2])].meaning.number;
-        query.value = Normalized(Decimal{number, -exponent});
-        if (code->letter)
-            query.tolerance = bands[3].formItems[std::size_t(*code->letter)].meaning.tolerance;
+        const Meaning &power = bands[2].formItems[std::size_t(code->digits[2])].meaning;
+        query.value = Normalized(Decimal{number, -std::get<Multiplier>(power).exponent});
+        if (code->letter) {
+            const Meaning &letter = bands[3].formItems[std::size_t(*code->letter)].meaning;
+            query.tolerance = std::get<LetterTolerance>(letter).tolerance;
+        }
         return {query, {}};
     }
     if (error.kind != Kind::None)

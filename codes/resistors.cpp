@@ -10,7 +10,8 @@ namespace {
 // follow it.
 void Resistance(DecodeRun &run, PageId page, BandSelection digits, int multiplier) {
     run.reading =
-        ValueReading(digits, SilverGoldMultipliers[multiplier].meaning, PageOf(page).units);
+        ValueReading(digits, std::get<Multiplier>(SilverGoldMultipliers[multiplier].meaning),
+                     PageOf(page).units);
     run.reading.style = PageOf(page).style;
 }
 
@@ -28,20 +29,23 @@ void DecodeR1(DecodeRun &run, BandSelection bands) {
 
 void DecodeR2(DecodeRun &run, BandSelection bands) {
     Resistance(run, PageId::R2, bands.first(2), bands[2]);
-    run.reading.tolerance = ResistorTolerances[bands[3]].meaning.tolerance;
+    run.reading.tolerance =
+        std::get<PercentTolerance>(ResistorTolerances[bands[3]].meaning).tolerance;
     WriteLine(run);
 }
 
 void DecodeR3(DecodeRun &run, BandSelection bands) {
     Resistance(run, PageId::R3, bands.first(3), bands[3]);
-    run.reading.tolerance = ResistorTolerances[bands[4]].meaning.tolerance;
+    run.reading.tolerance =
+        std::get<PercentTolerance>(ResistorTolerances[bands[4]].meaning).tolerance;
     WriteLine(run);
 }
 
 void DecodeR4(DecodeRun &run, BandSelection bands) {
     Resistance(run, PageId::R4, bands.first(3), bands[3]);
-    run.reading.tolerance = ResistorTolerances[bands[4]].meaning.tolerance;
-    run.reading.coefficient = ResistorTempCoefficients[bands[5]].meaning.number;
+    run.reading.tolerance =
+        std::get<PercentTolerance>(ResistorTolerances[bands[4]].meaning).tolerance;
+    run.reading.coefficient = std::get<Coefficient>(ResistorTempCoefficients[bands[5]].meaning).ppm;
     WriteLine(run);
 }
 

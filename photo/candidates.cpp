@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <utility>
+#include <variant>
 
 namespace tavrix::photo {
 namespace {
@@ -62,9 +63,10 @@ double Plausibility(const codes::PageInfo &page, std::span<const int> items,
     for (std::size_t band = 0; band < items.size(); ++band)
         if (codes::RoleOf(page, band) == codes::BandRole::Digit) {
             const auto &item = page.code->bands[band].items[std::size_t(items[band])];
-            if (digits == 0 && item.meaning.number == 0)
+            const int digit = std::get<codes::Digit>(item.meaning).value;
+            if (digits == 0 && digit == 0)
                 return 0.003;
-            number = number * 10 + item.meaning.number;
+            number = number * 10 + digit;
             ++digits;
         }
     // Three bands may be a four-band part whose tolerance band (gold on a

@@ -8,6 +8,7 @@
 #include <clocale>
 #include <limits>
 #include <locale>
+#include <variant>
 
 namespace tavrix::codes::test {
 namespace {
@@ -86,7 +87,9 @@ std::ostream &operator<<(std::ostream &out, const MultiplierCase &c) {
 // Each family's multiplier table, read as the decoders read it.
 class Multiplier : public testing::TestWithParam<MultiplierCase> {};
 TEST_P(Multiplier, ScalesByItsPowerOfTen) {
-    EXPECT_EQ(ApplyMultiplier(GetParam().value, GetParam().item->meaning), GetParam().result);
+    EXPECT_EQ(
+        ApplyMultiplier(GetParam().value, std::get<codes::Multiplier>(GetParam().item->meaning)),
+        GetParam().result);
 }
 INSTANTIATE_TEST_SUITE_P(
     Tables, Multiplier,
