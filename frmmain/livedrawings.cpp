@@ -34,17 +34,19 @@ QString WhatItShows(std::size_t page, const std::vector<int> &selection) {
 void ShowLiveDrawings(const QTabWidget *pageControl, const std::vector<PageWidgets> &pages,
                       double scale) {
     for (std::size_t index = 0; index < DecodingPages.size() && index < pages.size(); ++index) {
-        if (!drawing::IsLive(index))
-            continue;
         auto *picture =
             FindControl<QLabel>(pageControl->widget(int(index)), DecodingPages[index].picture);
         const PageWidgets &page = pages[index];
+        // The drawing library's text, the one copy of the drawings in the
+        // program; as drawn where the page's drawing shows no choice.
         resources::ShowDrawing(
             picture,
             [index, page] {
                 return QByteArray::fromStdString(drawing::Svg(index, Selections(page)));
             },
             scale);
+        if (!drawing::IsLive(index))
+            continue;
         const auto changed = [index, page, picture] {
             resources::Redraw(picture);
             picture->setAccessibleDescription(WhatItShows(index, Selections(page)));

@@ -1,5 +1,6 @@
-// The pictures of the colour pages show the colours chosen in their band
-// boxes, drawn anew at each change, and tell screen readers which.
+// The pages' pictures: the drawing library's drawings, which on the colour
+// pages show the colours chosen in their band boxes, drawn anew at each
+// change, and tell screen readers which.
 #pragma once
 
 #include "pagewidgets.h"
@@ -10,8 +11,9 @@ class QTabWidget;
 
 namespace tavrix::frmmain {
 
-// For every page whose drawing shows its bands or digits, at the window's
-// font scale; nothing is drawn before a page is first shown.
+// Every page's drawing at the window's font scale, those that show their
+// bands or digits in the colours or digits chosen; nothing is drawn before
+// a page is first shown.
 void ShowLiveDrawings(const QTabWidget *pageControl, const std::vector<PageWidgets> &pages,
                       double scale);
 

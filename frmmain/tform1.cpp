@@ -5,7 +5,6 @@
 #include "darkdesktop.h"
 #include "digitkeys.h"
 #include "dispatchtable.h"
-#include "drawing/drawings.h"
 #include "findcontrol.h"
 #include "findfield.h"
 #include "fontscale.h"
@@ -177,12 +176,8 @@ TForm1::TForm1(QWidget *parent)
     for (auto *arrow : ui->PageControl1->tabBar()->findChildren<QToolButton *>())
         arrow->setFocusPolicy(Qt::NoFocus);
     std::vector<QLabel *> pictureBoxes;
-    for (std::size_t page = 0; page < DecodingPages.size(); ++page) {
-        pictureBoxes.push_back(FindControl<QLabel>(this, DecodingPages[page].picture));
-        resources::ShowPicture(
-            pictureBoxes.back(),
-            QStringLiteral(":/pictures/") + QLatin1StringView(drawing::Drawings[page].svg), scale);
-    }
+    for (const PageRow &row : DecodingPages)
+        pictureBoxes.push_back(FindControl<QLabel>(this, row.picture));
     resources::ShowIcon(ui->Image1);
     new DesktopPalette(this, std::move(pictureBoxes), {ui->Label32, ui->Label33});
 

@@ -15,7 +15,7 @@
 
 // Must stand outside every namespace: it declares the generated initialiser.
 static void InitPictures() {
-    Q_INIT_RESOURCE(tavrix_pictures);
+    Q_INIT_RESOURCE(tavrix_icon);
     Q_INIT_RESOURCE(tavrix_icon_pixels);
 }
 
@@ -192,10 +192,6 @@ void RegisterResources() {
 QPixmap RenderSvg(const QString &path, QSize logicalSize, qreal dpr) {
     QSvgRenderer renderer(path);
     return Render(renderer, logicalSize, dpr);
-}
-
-void ShowPicture(QLabel *box, const QString &svgPath, qreal scale) {
-    Show(box, svgPath, true, scale);
 }
 
 void ShowDrawing(QLabel *box, SvgSource source, qreal scale) {

@@ -1,6 +1,7 @@
 #pragma once
 
-// The compiled-in pictures of the pages and the program's icon.
+// The pages' pictures drawn from the SVG texts the drawing library gives,
+// and the program's icon, compiled in.
 
 #include <QByteArray>
 #include <QIcon>
@@ -14,22 +15,20 @@ class QLabel;
 
 namespace tavrix::resources {
 
-// Makes ":/pictures/..." and ":/icon.svg" available; needs no application object.
+// Makes ":/icon.svg" and its pixels drawn at build time available; needs no
+// application object.
 void RegisterResources();
 
 // The SVG at path drawn into logicalSize at the device pixel ratio dpr, on a
 // transparent ground; a null pixmap if the SVG cannot be read.
 QPixmap RenderSvg(const QString &path, QSize logicalSize, qreal dpr);
 
-// Shows the SVG at its own size times scale (the window's font scale),
-// sharp at the box's device pixel ratio, and draws it anew when that ratio
-// changes.
-void ShowPicture(QLabel *box, const QString &svgPath, qreal scale = 1);
-
 // Gives an SVG's text when it is to be drawn.
 using SvgSource = std::function<QByteArray()>;
 
-// Like ShowPicture, with the SVG text from source each time it is drawn.
+// Shows the SVG that source gives, read each time it is drawn, at its own
+// size times scale (the window's font scale), sharp at the box's device
+// pixel ratio, and draws it anew when that ratio changes.
 void ShowDrawing(QLabel *box, SvgSource source, qreal scale = 1);
 
 // Draws the box's SVG anew: now if the box is on screen, else at its next
