@@ -49,7 +49,30 @@ Lab MedianOf(std::span<const Column> columns) {
     return {Median(L), Median(a), Median(b)};
 }
 
+// The body's columns: those near the column colour most columns are near.
+std::vector<Column> BodyColumns(std::span<const Column> columns) {
+    std::size_t best = 0, bestCount = 0;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        std::size_t count = 0;
+        for (const Column &other : columns)
+            count += Distance(columns[i].colour, other.colour, 0.5) < 10 ? 1 : 0;
+        if (count > bestCount) {
+            best = i;
+            bestCount = count;
+        }
+    }
+    std::vector<Column> near;
+    for (const Column &c : columns)
+        if (Distance(columns[best].colour, c.colour, 0.5) < 10)
+            near.push_back(c);
+    return near;
+}
+
 } // namespace
+
+Lab BodyColour(std::span<const Column> columns) {
+    return MedianOf(BodyColumns(columns));
+}
 
 std::vector<ColourChance> Classify(const Lab &colour, double glint) {
     std::vector<ColourChance> chances;
@@ -79,21 +102,7 @@ Profile FindBands(std::span<const Column> measured, bool exposeByBody) {
     for (std::size_t i = 1; i + 1 < n; ++i)
         columns[i].colour = MedianOf(measured.subspan(i - 1, 3));
 
-    // The body: the column colour with the most columns near it.
-    std::size_t best = 0, bestCount = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        std::size_t count = 0;
-        for (std::size_t j = 0; j < n; ++j)
-            count += Distance(columns[i].colour, columns[j].colour, 0.5) < 10 ? 1 : 0;
-        if (count > bestCount) {
-            best = i;
-            bestCount = count;
-        }
-    }
-    std::vector<Column> bodyColumns;
-    for (const Column &c : columns)
-        if (Distance(columns[best].colour, c.colour, 0.5) < 10)
-            bodyColumns.push_back(c);
+    std::vector<Column> bodyColumns = BodyColumns(columns);
     profile.body = MedianOf(bodyColumns);
     if (exposeByBody) {
         // More light scales every colour's cube root alike: CIELAB's L + 16,

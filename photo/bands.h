@@ -21,6 +21,9 @@ struct Profile {
     std::vector<Band> bands; // place along the columns 0 to 1; width in columns
 };
 
+// The colour most of the columns share: the body's paint.
+Lab BodyColour(std::span<const Column> columns);
+
 // The body's colour is the one most of the columns share; a band is a run
 // of columns that stand out from it. Without a white ground to set the
 // exposure by, the body's lightness sets it (band colours are then as if

@@ -22,6 +22,10 @@ constexpr double LeastChance = 0.02;
 // A reading that leaves out one of the bands found (a glint taken for a
 // band, or a band that is the body's end), against one that takes all.
 constexpr double LeftOut = 0.1;
+// Resistors above 100 Mohm are made for few uses: a gray or white
+// multiplier is far more often a silver or gold one seen dull.
+constexpr long double MostOhms = 1e8L;
+constexpr double AboveMost = 0.1;
 
 // The series a tolerance implies: E6 at 20 %, E12 at 10 %, E24 at 5 %,
 // E48 at 2 %, E96 at 1 %, E192 below.
@@ -73,11 +77,13 @@ double Plausibility(const codes::PageInfo &page, std::span<const int> items,
     // beige body, say) was not seen: its value is then in E24.
     const auto series = codes::BandCount(page) == 3 ? std::span<const std::int16_t>(codes::E24)
                                                     : SeriesFor(reading.tolerance);
+    const double made =
+        page.family == codes::Family::Resistor && reading.number > MostOhms ? AboveMost : 1;
     if (InSeries(number, digits, series))
-        return 1;
+        return made;
     if (InSeries(number, digits, codes::E24) || InSeries(number, digits, codes::E192))
-        return 0.25;
-    return 0.03;
+        return 0.25 * made;
+    return 0.03 * made;
 }
 
 // Spacing: the tolerance band stands apart from the value bands, and the

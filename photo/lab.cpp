@@ -66,4 +66,14 @@ Lab ToLab(const Linear &rgb) {
     return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
 }
 
+Linear ToLinear(const Lab &colour) {
+    auto inverse = [](double f) { return f > 6.0 / 29 ? f * f * f : (116 * f - 16) / Slope; };
+    const double fy = (colour.L + 16) / 116;
+    const double x = 0.95047 * inverse(fy + colour.a / 500);
+    const double y = inverse(fy);
+    const double z = 1.08883 * inverse(fy - colour.b / 200);
+    return {3.2406 * x - 1.5372 * y - 0.4986 * z, -0.9689 * x + 1.8758 * y + 0.0415 * z,
+            0.0557 * x - 0.2040 * y + 1.0570 * z};
+}
+
 } // namespace tavrix::photo

@@ -30,6 +30,7 @@ inline Linear ToLinear(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 }
 
 Lab ToLab(const Linear &rgb);
+Linear ToLinear(const Lab &colour);
 
 inline double Chroma(const Lab &colour) {
     return std::hypot(colour.a, colour.b);

@@ -204,6 +204,53 @@ Gains Balance(const Coarse &coarse, const Linear *white) {
     return {gain(glare.r), gain(glare.g), gain(glare.b)};
 }
 
+Gains operator*(const Gains &x, const Gains &y) {
+    return {x.r * y.r, x.g * y.g, x.b * y.b};
+}
+
+// Without a white ground, the body is the best known colour in the
+// picture: resistor bodies are painted in a few colours, and one that is
+// near one of them is taken for it (its chromaticity; exposure is set
+// apart). A body far from all is left as it is.
+struct BodyPaint {
+    Lab lab;
+};
+constexpr std::array<BodyPaint, 2> BodyPaints{{
+    {{80, 1, 23}},   // carbon film, beige
+    {{67, -4, -32}}, // metal film, light blue
+}};
+// How far (in a and b) a body may be from a paint and be taken for it, and
+// how much of the way it is moved: bodies of one kind differ a little.
+constexpr double BodyPaintReach = 30;
+constexpr double BodyPaintPull = 0.7;
+
+std::optional<Gains> BalanceByBody(const Lab &body) {
+    // Less light scales a and b as it scales L + 16.
+    auto dimmed = [&](const Lab &paint) {
+        const double k = (body.L + 16) / (paint.L + 16);
+        return Lab{body.L, paint.a * k, paint.b * k};
+    };
+    const BodyPaint *nearest = nullptr;
+    double nearestDistance = BodyPaintReach;
+    for (const BodyPaint &paint : BodyPaints) {
+        const Lab there = dimmed(paint.lab);
+        const double d = std::hypot(body.a - there.a, body.b - there.b);
+        if (d < nearestDistance) {
+            nearest = &paint;
+            nearestDistance = d;
+        }
+    }
+    if (!nearest)
+        return std::nullopt;
+    const Linear seen = ToLinear(body);
+    const Linear meant = ToLinear(dimmed(nearest->lab));
+    auto gain = [](double want, double have) {
+        return std::clamp(std::pow(std::max(want, 1e-4) / std::max(have, 1e-4), BodyPaintPull), 0.5,
+                          2.0);
+    };
+    return Gains{gain(meant.r, seen.r), gain(meant.g, seen.g), gain(meant.b, seen.b)};
+}
+
 struct Axis {
     Vec centre;
     Vec along; // unit
@@ -347,10 +394,19 @@ PhotoReading Along(const Picture &picture, const Gains &gains, bool whiteGround,
 
     const int steps = std::clamp(int(length), 8, MostSteps);
     const Vec across{-axis.along.y, axis.along.x};
-    std::vector<Column> columns;
-    for (int i = 0; i < steps; ++i) {
-        const Vec at = from + ((i + 0.5) / steps) * (to - from);
-        columns.push_back(Across(picture, gains, at, across, AcrossShare * stretch.width));
+    auto measure = [&](const Gains &by) {
+        std::vector<Column> columns;
+        columns.reserve(std::size_t(steps));
+        for (int i = 0; i < steps; ++i) {
+            const Vec at = from + ((i + 0.5) / steps) * (to - from);
+            columns.push_back(Across(picture, by, at, across, AcrossShare * stretch.width));
+        }
+        return columns;
+    };
+    std::vector<Column> columns = measure(gains);
+    if (!whiteGround) {
+        if (const std::optional<Gains> byBody = BalanceByBody(BodyColour(columns)))
+            columns = measure(gains * *byBody);
     }
     const Profile profile = FindBands(columns, !whiteGround);
     body.colour = profile.body;
