@@ -33,7 +33,7 @@ constexpr std::array<Paint, 12> Paints{{
 // Lightness counts for less than hue: shading and exposure move it most.
 constexpr double LightnessWeight = 0.6;
 // The spread of a paint's colours around its own, in CIELAB units.
-constexpr double Spread = 12;
+constexpr double Spread = 8;
 // A metal's glint, in lightness units more than the body's.
 constexpr double Glint = 8;
 // Resistor bodies are painted in light colours: beige, light blue, green.
@@ -78,7 +78,7 @@ std::vector<ColourChance> Classify(const Lab &colour, double glint) {
     std::vector<ColourChance> chances;
     double total = 0;
     for (const Paint &paint : Paints) {
-        double distance = Distance(colour, paint.lab, LightnessWeight);
+        double distance = Distance94(paint.lab, colour, LightnessWeight);
         if (paint.metal)
             distance += std::max(0.0, Glint - glint);
         const double chance = std::exp(-distance * distance / (2 * Spread * Spread));

@@ -42,4 +42,16 @@ inline double Distance(const Lab &x, const Lab &y, double lightnessWeight = 1) {
     return std::sqrt(dL * dL + (x.a - y.a) * (x.a - y.a) + (x.b - y.b) * (x.b - y.b));
 }
 
+// CIE94 distance from a reference colour: differences of chroma and hue
+// count for less the more saturated the reference is, as people see them.
+inline double Distance94(const Lab &reference, const Lab &x, double lightnessWeight = 1) {
+    const double c1 = Chroma(reference), c2 = Chroma(x);
+    const double dL = (x.L - reference.L) * lightnessWeight;
+    const double dC = c2 - c1;
+    const double da = x.a - reference.a, db = x.b - reference.b;
+    const double dH2 = std::max(0.0, da * da + db * db - dC * dC);
+    const double sC = 1 + 0.045 * c1, sH = 1 + 0.015 * c1;
+    return std::sqrt(dL * dL + dC * dC / (sC * sC) + dH2 / (sH * sH));
+}
+
 } // namespace tavrix::photo

@@ -1,6 +1,7 @@
 // The reader on photos drawn here: every step of a reading checked against
 // what was drawn, under light, blur, noise, turning and a busy picture.
 #include "codes/pages.h"
+#include "photo/bands.h"
 #include "photo/photo.h"
 #include "render.h"
 
@@ -434,6 +435,52 @@ INSTANTIATE_TEST_SUITE_P(
             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         return name;
     });
+
+} // namespace
+} // namespace tavrix::photo::test
+
+namespace tavrix::photo::test {
+namespace {
+
+// Colours as a camera gives them in dim or cast light, each still plainly
+// the one named: saturated ones keep their hue while losing chroma.
+struct ClassifyCase {
+    const char *name;
+    Lab colour;
+    double glint;
+    Colour expected;
+};
+
+std::ostream &operator<<(std::ostream &out, const ClassifyCase &c) {
+    return out << c.name;
+}
+
+class Classifying : public testing::TestWithParam<ClassifyCase> {};
+
+TEST_P(Classifying, NamesTheColour) {
+    const ClassifyCase &c = GetParam();
+    const std::vector<ColourChance> chances = Classify(c.colour, c.glint);
+    ASSERT_FALSE(chances.empty());
+    EXPECT_EQ(chances.front().colour, c.expected);
+    double total = 0;
+    for (const ColourChance &chance : chances)
+        total += chance.chance;
+    EXPECT_NEAR(total, 1, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, Classifying,
+                         testing::Values(ClassifyCase{"dim red", {33, 40, 8}, 0, Red},
+                                         ClassifyCase{"dull orange", {55, 30, 40}, 0, Orange},
+                                         ClassifyCase{"pale yellow", {75, -5, 50}, 0, Yellow},
+                                         ClassifyCase{"dark brown", {28, 12, 12}, 0, Brown},
+                                         ClassifyCase{"glinting silver", {66, 0, 2}, 20, Silver},
+                                         ClassifyCase{"flat gray", {50, 0, 0}, 0, Gray}),
+                         [](const testing::TestParamInfo<ClassifyCase> &info) {
+                             std::string name;
+                             for (const char *p = info.param.name; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
 
 } // namespace
 } // namespace tavrix::photo::test
