@@ -2,6 +2,7 @@
 // read from a JPEG or PNG file, the candidate readings best first.
 #include "command.h"
 
+#include "answers/photo.h"
 #include "codes/pages.h"
 #include "codes/text.h"
 #if TAVRIX_IMAGE_FILES
@@ -113,44 +114,33 @@ int ReadPhoto(std::ostream &out, std::ostream &err, Output output, std::string_v
     if (reading.candidates.empty())
         return fail("a part was found, but not bands that a page reads");
 
-    const codes::ColourNameTable names = Names();
-    auto items = [&](const photo::Candidate &candidate) {
-        const codes::PageInfo &page = codes::Pages[candidate.page];
-        std::vector<std::string> texts;
-        for (std::size_t band = 0; band < candidate.items.size(); ++band)
-            texts.push_back(codes::ItemText(page, band, candidate.items[band], names));
-        return texts;
-    };
-    auto scaled = [&](photo::Point p) { return photo::Point{p.x * scale, p.y * scale}; };
+    const answers::PhotoAnswer answer = answers::PhotoAnswerFor(reading, Names(), scale);
     if (!json) {
-        for (const photo::Candidate &candidate : reading.candidates)
-            out << codes::Pages[candidate.page].caption << " "
-                << codes::Joined(items(candidate), ", ") << "\t" << candidate.line << "\t"
-                << Fraction(candidate.confidence) << "\n";
+        for (const answers::PhotoCandidate &candidate : answer.candidates)
+            out << candidate.caption << " " << codes::Joined(candidate.items, ", ") << "\t"
+                << candidate.line << "\t" << Fraction(candidate.confidence) << "\n";
         return Found;
     }
     std::string text = "{\"candidates\":[";
-    for (std::size_t i = 0; i < reading.candidates.size(); ++i) {
-        const photo::Candidate &candidate = reading.candidates[i];
-        const codes::PageInfo &page = codes::Pages[candidate.page];
-        text += (i ? "," : "") + std::string("{\"page\":") + JsonText(page.caption) +
-                ",\"items\":" + JsonTexts(items(candidate)) +
+    for (std::size_t i = 0; i < answer.candidates.size(); ++i) {
+        const answers::PhotoCandidate &candidate = answer.candidates[i];
+        text += (i ? "," : "") + std::string("{\"page\":") + JsonText(candidate.caption) +
+                ",\"items\":" + JsonTexts(candidate.items) +
                 ",\"line\":" + JsonText(candidate.line) +
                 ",\"value\":" + codes::ToText(candidate.value) +
-                ",\"unit\":" + JsonText(page.baseUnit) +
+                ",\"unit\":" + JsonText(candidate.unit) +
                 ",\"confidence\":" + Fraction(candidate.confidence) + "}";
     }
     text += "],\"bands\":[";
-    for (std::size_t i = 0; i < reading.bands.size(); ++i) {
-        const photo::Band &band = reading.bands[i];
-        const photo::Point at = scaled(band.at);
-        text += (i ? "," : "") + std::string("{\"x\":") + Whole(at.x) + ",\"y\":" + Whole(at.y) +
-                ",\"colour\":" + JsonText(names[band.colour]) +
+    for (std::size_t i = 0; i < answer.bands.size(); ++i) {
+        const answers::PhotoBand &band = answer.bands[i];
+        text += (i ? "," : "") + std::string("{\"x\":") + Whole(band.at.x) +
+                ",\"y\":" + Whole(band.at.y) + ",\"colour\":" + JsonText(band.colour) +
                 ",\"confidence\":" + Fraction(band.confidence) + "}";
     }
-    text += "],\"axis\":{\"from\":" + PointJson(scaled(reading.body->from)) +
-            ",\"to\":" + PointJson(scaled(reading.body->to)) +
-            ",\"width\":" + Whole(reading.body->width * scale) + "}}";
+    text += "],\"axis\":{\"from\":" + PointJson(answer.body->from) +
+            ",\"to\":" + PointJson(answer.body->to) + ",\"width\":" + Whole(answer.body->width) +
+            "}}";
     out << text << "\n";
     return Found;
 #endif

@@ -263,16 +263,17 @@ void PhotoDialog::ReadPhoto() {
         hint = photo::Hint{ends[0], ends[1]};
     reading = photo::Read(pixels, hint);
 
-    const std::array<std::string, codes::ColourCount> names = strings::ColourNameTexts();
+    const answers::PhotoAnswer answer =
+        answers::PhotoAnswerFor(reading, strings::ColourNameTexts());
     list->clear();
-    for (std::size_t i = 0; i < reading.candidates.size() && i < MostReadings; ++i)
-        list->addItem(QString::fromStdString(answers::CandidateText(reading.candidates[i], names)));
+    for (std::size_t i = 0; i < answer.candidates.size() && i < MostReadings; ++i)
+        list->addItem(QString::fromStdString(answer.candidates[i].text));
     list->setCurrentRow(list->count() > 0 ? 0 : -1);
     apply->setEnabled(list->count() > 0);
 
     std::vector<std::string> colours;
-    for (const photo::Band &band : reading.bands)
-        colours.push_back(names[band.colour]);
+    for (const answers::PhotoBand &band : answer.bands)
+        colours.push_back(band.colour);
     view->setAccessibleDescription(
         colours.empty()
             ? QString()

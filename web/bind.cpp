@@ -338,7 +338,8 @@ val ReadPhoto(const val &rgba, int width, int height, const val &hint) {
                                photo::PixelFormat::Rgba};
     val answer = val::object();
     answer.set("error", photo::CheckPixels(pixels));
-    const photo::PhotoReading reading = photo::Read(pixels, ends);
+    const answers::PhotoAnswer reading =
+        answers::PhotoAnswerFor(photo::Read(pixels, ends), tavrix::strings::ColourNameTexts());
     val body = val::null();
     if (reading.body) {
         body = val::object();
@@ -347,22 +348,21 @@ val ReadPhoto(const val &rgba, int width, int height, const val &hint) {
         body.set("width", reading.body->width);
     }
     answer.set("body", body);
-    const auto names = tavrix::strings::ColourNameTexts();
     val bands = val::array();
-    for (const photo::Band &band : reading.bands) {
+    for (const answers::PhotoBand &band : reading.bands) {
         val value = PointValue(band.at);
-        value.set("colour", names[band.colour]);
+        value.set("colour", band.colour);
         value.set("confidence", band.confidence);
         bands.call<void>("push", value);
     }
     answer.set("bands", bands);
     val candidates = val::array();
-    for (const photo::Candidate &candidate : reading.candidates) {
+    for (const answers::PhotoCandidate &candidate : reading.candidates) {
         val value = val::object();
         value.set("index", int(candidate.page));
-        value.set("selection", SelectionValue(candidate.items));
+        value.set("selection", SelectionValue(candidate.selection));
         value.set("line", candidate.line);
-        value.set("text", answers::CandidateText(candidate, names));
+        value.set("text", candidate.text);
         value.set("confidence", candidate.confidence);
         candidates.call<void>("push", value);
     }

@@ -2,6 +2,7 @@
 #include "answers/find.h"
 #include "answers/items.h"
 #include "answers/pageview.h"
+#include "answers/photo.h"
 #include "answers/printed.h"
 #include "strings/colournames.h"
 
@@ -220,6 +221,65 @@ TEST(ViewOf, NumberedBandsAreNamedByNumber) {
     ASSERT_EQ(view.groups.size(), 1u);
     EXPECT_EQ(view.groups[0].caption, "Bands");
     EXPECT_EQ(view.decodes, "Resistor: 4 bands with tolerance");
+}
+
+// A reading of a picture decoded at half size, as every front end shows it:
+// places in the user's pixels, each reading in words and in one sentence.
+TEST(PhotoAnswerFor, ReadingInWordsAndInTheUsersPixels) {
+    photo::PhotoReading reading;
+    reading.body = photo::Body{{10, 20}, {110, 20}, 15, {}};
+    photo::Band band;
+    band.at = {30, 20};
+    band.colour = codes::Viola;
+    band.confidence = 0.7;
+    reading.bands.push_back(band);
+    photo::Candidate fourBands;
+    fourBands.page = std::size_t(PageId::R2);
+    fourBands.items = {4, 7, 4, 1};
+    fourBands.line = "  4.70 kohm +/- 5%";
+    fourBands.value = codes::DecimalOf("4700");
+    fourBands.confidence = 0.834;
+    photo::Candidate inductor;
+    inductor.page = std::size_t(PageId::L);
+    inductor.items = {1, 0, 3, 1};
+    inductor.line = "  1.00 mH +/- 10 %";
+    inductor.value = codes::DecimalOf("1000");
+    inductor.confidence = 0.15;
+    reading.candidates = {fourBands, inductor};
+
+    const answers::PhotoAnswer answer = answers::PhotoAnswerFor(reading, English(), 2);
+    ASSERT_TRUE(answer.body);
+    EXPECT_EQ(answer.body->from.x, 20);
+    EXPECT_EQ(answer.body->from.y, 40);
+    EXPECT_EQ(answer.body->to.x, 220);
+    EXPECT_EQ(answer.body->width, 30);
+    ASSERT_EQ(answer.bands.size(), 1u);
+    EXPECT_EQ(answer.bands[0].at.x, 60);
+    EXPECT_EQ(answer.bands[0].at.y, 40);
+    EXPECT_EQ(answer.bands[0].colour, "viola");
+    EXPECT_EQ(answer.bands[0].confidence, 0.7);
+    ASSERT_EQ(answer.candidates.size(), 2u);
+    const answers::PhotoCandidate &first = answer.candidates[0];
+    EXPECT_EQ(first.page, std::size_t(PageId::R2));
+    EXPECT_EQ(first.caption, "R2");
+    EXPECT_EQ(first.selection, (std::vector<int>{4, 7, 4, 1}));
+    EXPECT_EQ(first.items, (Lines{"yellow", "viola", "red", "gold"}));
+    EXPECT_EQ(first.line, "  4.70 kohm +/- 5%");
+    EXPECT_EQ(first.value, codes::DecimalOf("4700"));
+    EXPECT_EQ(first.unit, "ohm");
+    EXPECT_EQ(first.text, "R2: yellow, viola, red, gold = 4.70 kohm +/- 5%; likely, 83%");
+    EXPECT_EQ(answer.candidates[1].caption, "L");
+    EXPECT_EQ(answer.candidates[1].unit, "uH");
+    EXPECT_EQ(answer.candidates[1].text.substr(answer.candidates[1].text.find(';')),
+              "; unlikely, 15%");
+}
+
+// No part: nothing to show but that.
+TEST(PhotoAnswerFor, NoPart) {
+    const answers::PhotoAnswer answer = answers::PhotoAnswerFor({}, English(), 4);
+    EXPECT_FALSE(answer.body);
+    EXPECT_TRUE(answer.bands.empty());
+    EXPECT_TRUE(answer.candidates.empty());
 }
 
 } // namespace
