@@ -28,6 +28,7 @@ namespace {
 using tavrix::bench::PaintProbe;
 using tavrix::bench::Settle;
 using tavrix::bench::TimeToPaint;
+using tavrix::codes::PageOf;
 using tavrix::frmmain::DecodingPages;
 using tavrix::frmmain::FindControl;
 using tavrix::frmmain::PageRow;
@@ -95,7 +96,7 @@ int main(int argc, char *argv[]) {
             const double pageMs = TimeToPaint([ok] { ok->click(); }, probe);
             if (label->text() == before) {
                 std::fprintf(stderr, "%.*s: the text did not change\n",
-                             int(row.page->caption.size()), row.page->caption.data());
+                             int(PageOf(row.page).caption.size()), PageOf(row.page).caption.data());
                 complete = false;
             }
             Settle();
@@ -109,8 +110,8 @@ int main(int argc, char *argv[]) {
         }
         const Figures f = Summarise(ms);
         complete = complete && f.missed == 0;
-        std::printf("| %.*s | %.3f | %.3f | %.3f |\n", int(row.page->caption.size()),
-                    row.page->caption.data(), f.median, f.p90, f.worst);
+        std::printf("| %.*s | %.3f | %.3f | %.3f |\n", int(PageOf(row.page).caption.size()),
+                    PageOf(row.page).caption.data(), f.median, f.p90, f.worst);
     }
     const Figures base = Summarise(baseMs);
     std::printf("| baseline setText | %.3f | %.3f | %.3f |\n", base.median, base.p90, base.worst);

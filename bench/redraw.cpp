@@ -29,6 +29,7 @@ namespace {
 using tavrix::bench::PaintProbe;
 using tavrix::bench::Settle;
 using tavrix::bench::TimeToPaint;
+using tavrix::codes::PageOf;
 using tavrix::frmmain::DecodingPages;
 using tavrix::frmmain::FindControl;
 
@@ -92,9 +93,9 @@ int main(int argc, char *argv[]) {
         }
         const double redraw = Median(redrawMs);
         const double press = Median(okMs);
-        std::printf("| %.*s | %.3f | %.3f | %.3f | %.2f | %.3f |\n", int(row.page->caption.size()),
-                    row.page->caption.data(), redraw, Worst(redrawMs), press, redraw / press,
-                    redraw / FrameMs);
+        std::printf("| %.*s | %.3f | %.3f | %.3f | %.2f | %.3f |\n",
+                    int(PageOf(row.page).caption.size()), PageOf(row.page).caption.data(), redraw,
+                    Worst(redrawMs), press, redraw / press, redraw / FrameMs);
     }
     if (!complete) {
         std::fprintf(stderr, "some change drew no new picture or painted nothing\n");

@@ -35,9 +35,9 @@ constexpr std::string_view IconBox = "Image1";
 // by the captions of their groups beside them. Empty for a numbered band.
 std::string_view CaptionOf(const QString &boxName) {
     for (const PageRow &row : DecodingPages) {
-        if (NumberedBands(*row.page))
+        if (NumberedBands(codes::PageOf(row.page)))
             continue;
-        const std::vector<GroupBands> groups = GroupsOf(row.page->id);
+        const std::vector<GroupBands> groups = GroupsOf(row.page);
         for (std::size_t group = 0; group < groups.size(); ++group)
             for (std::size_t band = groups[group].first; band < groups[group].end; ++band)
                 if (boxName == Name(row.boxes[band]))
@@ -55,14 +55,12 @@ struct NamedKind {
 };
 
 template <typename Visit> constexpr void ForEachNamedKind(Visit visit) {
-    for (const PageRow &row : DispatchTable) {
-        if (!row.resultLabel.empty())
-            visit(NamedKind{row.resultLabel, Kind::ResultLine});
+    for (const PageRow &row : DecodingPages) {
+        visit(NamedKind{row.resultLabel, Kind::ResultLine});
         for (const std::string_view &box : row.boxes)
             if (!box.empty())
                 visit(NamedKind{box, Kind::BandBox});
-        if (!row.picture.empty())
-            visit(NamedKind{row.picture, Kind::Picture});
+        visit(NamedKind{row.picture, Kind::Picture});
     }
     visit(NamedKind{IconBox, Kind::Picture});
 }

@@ -37,7 +37,7 @@ private:
 void PickByDigitKeys(const std::vector<PageWidgets> &pages) {
     for (const PageWidgets &page : pages)
         for (std::size_t band = 0; band < page.boxes.size(); ++band)
-            new DigitKeys(page.boxes[band], page.row->page->code->bands[band]);
+            new DigitKeys(page.boxes[band], page.info->code->bands[band]);
 }
 
 } // namespace tavrix::frmmain

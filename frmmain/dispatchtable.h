@@ -1,12 +1,12 @@
-// The pages in page-index order, as Decode and Form1Create find them: each
-// page's result label, band boxes in band order, captions, picture and page.
+// The decoding pages as Decode and Form1Create find them on the form: each
+// page's result label, band boxes in band order, captions and picture, by
+// the page's id. The About page follows them and has no row.
 #pragma once
 
 #include "codes/pages.h"
 #include "strings/pagetexts.h"
 
 #include <array>
-#include <span>
 #include <string_view>
 
 namespace tavrix::frmmain {
@@ -14,113 +14,109 @@ namespace tavrix::frmmain {
 // The window speaks in the strings' words.
 using namespace tavrix::strings;
 
-// One row per page, in page-index order: the key of Decode. What binds a
-// page of the core to the widgets of the form; what the page and its bands
-// are comes from the core and the strings.
+// What binds a page of the core to the widgets of the form; what the page
+// and its bands are comes from the core and the strings.
 struct PageRow {
+    codes::PageId page;
     std::string_view resultLabel;
     std::array<std::string_view, codes::MaxBands> boxes; // in band order
     std::array<std::string_view, 2> captions; // a label per group of boxes, as strings' groups
     std::string_view picture;                 // the label that shows the page's drawing
-    const codes::PageInfo *page;              // nullptr for About
 };
 
-inline constexpr auto DispatchTable = std::to_array<PageRow>({
-    {"Label36",
-     {{"ComboBox28", "ComboBox27", "ComboBox25"}},
-     {"Label40"},
-     "Image4",
-     &codes::Pages[0]},
-    {"Label46",
-     {{"ComboBox31", "ComboBox30", "ComboBox26", "ComboBox21"}},
-     {"Label47"},
-     "Image5",
-     &codes::Pages[1]},
-    {"Label7",
-     {{"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5"}},
-     {"Label6"},
-     "Image6",
-     &codes::Pages[2]},
-    {"Label41",
-     {{"ComboBox42", "ComboBox41", "ComboBox40", "ComboBox39", "ComboBox38", "ComboBox43"}},
-     {"Label62"},
-     "Image7",
-     &codes::Pages[3]},
-    {"Label76",
-     {{"ComboBox47", "ComboBox46", "ComboBox45"}},
-     {"Label70"},
-     "Image14",
-     &codes::Pages[4]},
-    {"Label10",
-     {{"ComboBox6", "ComboBox7", "ComboBox8", "ComboBox9", "ComboBox10"}},
-     {"Label9"},
-     "Image8",
-     &codes::Pages[5]},
-    {"Label81",
-     {{"ComboBox51", "ComboBox50", "ComboBox49", "ComboBox48", "ComboBox44"}},
-     {"Label71"},
-     "Image15",
-     &codes::Pages[6]},
-    {"Label83",
-     {{"ComboBox52", "ComboBox53", "ComboBox54", "ComboBox55"}},
-     {"Label82"},
-     "Image16",
-     &codes::Pages[7]},
-    {"Label34",
-     {{"ComboBox24", "ComboBox22", "ComboBox23", "ComboBox20"}},
-     {"Label35", "Label39"},
-     "Image9",
-     &codes::Pages[8]},
-    {"Label58",
-     {{"ComboBox35", "ComboBox36", "ComboBox37"}},
-     {"Label57"},
-     "Image10",
-     &codes::Pages[9]},
-    {"Label55",
-     {{"ComboBox34", "ComboBox33", "ComboBox32", "ComboBox29"}},
-     {"Label56"},
-     "Image11",
-     &codes::Pages[10]},
-    {"Label13",
-     {{"ComboBox11", "ComboBox12", "ComboBox13", "ComboBox14", "ComboBox15"}},
-     {"Label12"},
-     "Image12",
-     &codes::Pages[11]},
-    {"Label8",
-     {{"ComboBox16", "ComboBox17", "ComboBox18", "ComboBox19"}},
-     {"Label11"},
-     "Image13",
-     &codes::Pages[12]},
-    {{}, {}, {}, {}, nullptr}, // About
-});
+inline constexpr std::array<PageRow, codes::PageCount> DecodingPages{{
+    {.page = codes::PageId::R1,
+     .resultLabel = "Label36",
+     .boxes = {"ComboBox28", "ComboBox27", "ComboBox25"},
+     .captions = {"Label40"},
+     .picture = "Image4"},
+    {.page = codes::PageId::R2,
+     .resultLabel = "Label46",
+     .boxes = {"ComboBox31", "ComboBox30", "ComboBox26", "ComboBox21"},
+     .captions = {"Label47"},
+     .picture = "Image5"},
+    {.page = codes::PageId::R3,
+     .resultLabel = "Label7",
+     .boxes = {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5"},
+     .captions = {"Label6"},
+     .picture = "Image6"},
+    {.page = codes::PageId::R4,
+     .resultLabel = "Label41",
+     .boxes = {"ComboBox42", "ComboBox41", "ComboBox40", "ComboBox39", "ComboBox38", "ComboBox43"},
+     .captions = {"Label62"},
+     .picture = "Image7"},
+    {.page = codes::PageId::C1,
+     .resultLabel = "Label76",
+     .boxes = {"ComboBox47", "ComboBox46", "ComboBox45"},
+     .captions = {"Label70"},
+     .picture = "Image14"},
+    {.page = codes::PageId::C2,
+     .resultLabel = "Label10",
+     .boxes = {"ComboBox6", "ComboBox7", "ComboBox8", "ComboBox9", "ComboBox10"},
+     .captions = {"Label9"},
+     .picture = "Image8"},
+    {.page = codes::PageId::C3,
+     .resultLabel = "Label81",
+     .boxes = {"ComboBox51", "ComboBox50", "ComboBox49", "ComboBox48", "ComboBox44"},
+     .captions = {"Label71"},
+     .picture = "Image15"},
+    {.page = codes::PageId::C4,
+     .resultLabel = "Label83",
+     .boxes = {"ComboBox52", "ComboBox53", "ComboBox54", "ComboBox55"},
+     .captions = {"Label82"},
+     .picture = "Image16"},
+    {.page = codes::PageId::C5,
+     .resultLabel = "Label34",
+     .boxes = {"ComboBox24", "ComboBox22", "ComboBox23", "ComboBox20"},
+     .captions = {"Label35", "Label39"},
+     .picture = "Image9"},
+    {.page = codes::PageId::D1,
+     .resultLabel = "Label58",
+     .boxes = {"ComboBox35", "ComboBox36", "ComboBox37"},
+     .captions = {"Label57"},
+     .picture = "Image10"},
+    {.page = codes::PageId::D2,
+     .resultLabel = "Label55",
+     .boxes = {"ComboBox34", "ComboBox33", "ComboBox32", "ComboBox29"},
+     .captions = {"Label56"},
+     .picture = "Image11"},
+    {.page = codes::PageId::D3,
+     .resultLabel = "Label13",
+     .boxes = {"ComboBox11", "ComboBox12", "ComboBox13", "ComboBox14", "ComboBox15"},
+     .captions = {"Label12"},
+     .picture = "Image12"},
+    {.page = codes::PageId::L,
+     .resultLabel = "Label8",
+     .boxes = {"ComboBox16", "ComboBox17", "ComboBox18", "ComboBox19"},
+     .captions = {"Label11"},
+     .picture = "Image13"},
+}};
 
-// The decoding pages: every row but the last, About's.
-inline constexpr std::span<const PageRow, DispatchTable.size() - 1> DecodingPages{
-    DispatchTable.data(), DispatchTable.size() - 1};
+constexpr const PageRow &RowOf(codes::PageId page) {
+    return DecodingPages[std::size_t(page)];
+}
 
-// Each decoding row is its page's, names one box per band of that page and
-// nothing more, and a picture. (No test of a row's page against null: under
-// the sanitizers GCC cannot compare an object's address with null at
-// compile time. A decoding row without a page fails here all the same.)
+// The page control holds the decoding pages in PageId order, then About.
+inline constexpr std::size_t AboutIndex = DecodingPages.size();
+
+// Each row names a result label, one box per band of its page and nothing
+// more, a caption per group of its boxes, and a picture.
 constexpr bool RowsFitTheirPages() {
-    if (DispatchTable.back().page != nullptr || !DispatchTable.back().resultLabel.empty())
-        return false;
-    for (std::size_t index = 0; index < DecodingPages.size(); ++index) {
-        const PageRow &row = DecodingPages[index];
-        if (row.page != &codes::Pages[index] || row.resultLabel.empty() || row.picture.empty())
+    for (const PageRow &row : DecodingPages) {
+        if (row.resultLabel.empty() || row.picture.empty())
             return false;
+        const std::size_t bands = codes::PageOf(row.page).code->bands.size();
         for (std::size_t band = 0; band < row.boxes.size(); ++band)
-            if (row.boxes[band].empty() != (band >= row.page->code->bands.size()))
+            if (row.boxes[band].empty() != (band >= bands))
                 return false;
-        const std::size_t groups = TextsOf(row.page->id).groups.size();
+        const std::size_t groups = TextsOf(row.page).groups.size();
         for (std::size_t label = 0; label < row.captions.size(); ++label)
             if (row.captions[label].empty() != (label >= groups))
                 return false;
     }
     return true;
 }
-static_assert(DecodingPages.size() == codes::Pages.size() && RowsFitTheirPages(),
-              "a row per page with a box per band and a caption per group, About last "
-              "and without a page");
+static_assert(codes::OneRowPerPage(DecodingPages) && RowsFitTheirPages(),
+              "a row per page, in PageId order, with a box per band and a caption per group");
 
 } // namespace tavrix::frmmain

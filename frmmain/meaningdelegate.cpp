@@ -120,7 +120,7 @@ int MeaningDelegate::MeaningWidth(const QFont &font, const QModelIndex &index) c
 void ShowMeaningsInLists(const std::vector<PageWidgets> &pages) {
     for (const PageWidgets &page : pages)
         for (std::size_t band = 0; band < page.boxes.size(); ++band)
-            new Installer(page.boxes[band], page.row->page->code->bands[band]);
+            new Installer(page.boxes[band], page.info->code->bands[band]);
 }
 
 } // namespace tavrix::frmmain

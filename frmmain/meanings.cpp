@@ -10,15 +10,15 @@
 
 namespace tavrix::frmmain {
 QString PageMeaning(int pageIndex) {
-    if (pageIndex < 0 || std::size_t(pageIndex) >= DispatchTable.size())
+    if (pageIndex < 0 || std::size_t(pageIndex) > AboutIndex)
         return {};
-    if (std::size_t(pageIndex) == PageTextTable.size())
+    if (std::size_t(pageIndex) == AboutIndex)
         return Text(Rs::ShowsAbout);
     return Text(PageTextTable[std::size_t(pageIndex)].decodes);
 }
 
 QString BandName(const PageRow &row, std::size_t band) {
-    return QString::fromStdString(answers::BandName(*row.page, band));
+    return QString::fromStdString(answers::BandName(codes::PageOf(row.page), band));
 }
 
 void ShowMeanings(QTabWidget *pageControl, const std::vector<PageWidgets> &pages) {

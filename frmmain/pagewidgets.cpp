@@ -8,18 +8,18 @@
 
 namespace tavrix::frmmain {
 std::vector<PageWidgets> FindPageWidgets(const QTabWidget *pageControl) {
+    if (pageControl->count() != int(AboutIndex) + 1)
+        qFatal("TForm1 has %d pages, not one per decoding page and About", pageControl->count());
     std::vector<PageWidgets> pages;
-    for (std::size_t index = 0; index < DispatchTable.size(); ++index) {
-        const PageRow &row = DispatchTable[index];
-        PageWidgets page{&row, {}, nullptr};
-        if (row.page) {
-            const QWidget *sheet = pageControl->widget(int(index));
-            page.resultLabel = FindControl<QLabel>(sheet, row.resultLabel);
-            for (std::size_t band = 0; band < codes::BandCount(*row.page); ++band)
-                page.boxes.push_back(FindControl<QComboBox>(sheet, row.boxes[band]));
-        }
+    for (const PageRow &row : DecodingPages) {
+        const QWidget *sheet = pageControl->widget(int(row.page));
+        PageWidgets page{
+            &row, &codes::PageOf(row.page), {}, FindControl<QLabel>(sheet, row.resultLabel)};
+        for (std::size_t band = 0; band < codes::BandCount(*page.info); ++band)
+            page.boxes.push_back(FindControl<QComboBox>(sheet, row.boxes[band]));
         pages.push_back(std::move(page));
     }
+    pages.emplace_back(); // About
     return pages;
 }
 

@@ -176,6 +176,7 @@ TForm1::TForm1(QWidget *parent)
     for (auto *arrow : ui->PageControl1->tabBar()->findChildren<QToolButton *>())
         arrow->setFocusPolicy(Qt::NoFocus);
     std::vector<QLabel *> pictureBoxes;
+    pictureBoxes.reserve(DecodingPages.size());
     for (const PageRow &row : DecodingPages)
         pictureBoxes.push_back(FindControl<QLabel>(this, row.picture));
     resources::ShowIcon(ui->Image1);
@@ -229,22 +230,21 @@ void TForm1::Form1Create() {
 
     ui->Button2->setText(WithoutShortcut(Text(Rs::CloseButton)));
 
-    for (std::size_t index = 0; index < DispatchTable.size(); ++index) {
-        const PageRow &row = DispatchTable[index];
-        if (!row.page)
-            continue;
-        ui->PageControl1->setTabText(int(index), QLatin1StringView(row.page->caption));
+    for (const PageRow &row : DecodingPages) {
+        const codes::PageInfo &page = codes::PageOf(row.page);
+        const auto index = std::size_t(row.page);
+        ui->PageControl1->setTabText(int(index), QLatin1StringView(page.caption));
         std::vector<QLabel *> captions;
-        const std::vector<GroupBands> groups = GroupsOf(row.page->id);
+        const std::vector<GroupBands> groups = GroupsOf(row.page);
         for (std::size_t group = 0; group < groups.size(); ++group) {
             captions.push_back(FindControl<QLabel>(this, row.captions[group]));
             captions.back()->setText(Text(groups[group].caption));
         }
         new CaptionSizer(ui->PageControl1->widget(int(index)), std::move(captions));
-        for (std::size_t band = 0; band < codes::BandCount(*row.page); ++band) {
+        for (std::size_t band = 0; band < codes::BandCount(page); ++band) {
             QComboBox *box = pages[index].boxes[band];
             Describe(box, BandName(row, band));
-            const codes::BandList &list = row.page->code->bands[band];
+            const codes::BandList &list = page.code->bands[band];
             if (list.items.empty())
                 continue; // the form's own items
             AddItems(box, list.items, ColourNames, swatches);
@@ -268,10 +268,10 @@ void TForm1::Decode() {
     if (index < 0 || std::size_t(index) >= pages.size())
         return;
     const PageWidgets &page = pages[std::size_t(index)];
-    if (!page.row->page)
+    if (!page.info)
         return;
     const answers::Answer answer =
-        answers::AnswerFor(*page.row->page, Selections(page), ColourNameTexts());
+        answers::AnswerFor(*page.info, Selections(page), ColourNameTexts());
     const QString oldLine = page.resultLabel->text();
     ShowFitted(page.resultLabel, QString::fromStdString(answer.facts.line), font());
     access::ResultChanged(page.resultLabel, oldLine);
@@ -305,7 +305,7 @@ void TForm1::ShowAsIn(const TForm1 &other) {
 void TForm1::Button1Click() {
     Decode();
     const int index = ui->PageControl1->currentIndex();
-    if (index >= 0 && std::size_t(index) < pages.size() && pages[std::size_t(index)].row->page)
+    if (index >= 0 && std::size_t(index) < pages.size() && pages[std::size_t(index)].info)
         access::Announce(this, pages[std::size_t(index)].resultLabel->text());
 }
 

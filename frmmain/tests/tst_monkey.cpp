@@ -40,8 +40,9 @@ struct Model {
 };
 
 QString Line(std::size_t page, const std::vector<int> &selections) {
-    return QString::fromStdString(codes::DecodeLine(
-        *Pages[page].page->code, codes::BandSelection(selections.data(), selections.size())));
+    return QString::fromStdString(
+        codes::DecodeLine(*codes::PageOf(Pages[page].page).code,
+                          codes::BandSelection(selections.data(), selections.size())));
 }
 
 class Monkey {
@@ -52,7 +53,8 @@ public:
         for (std::size_t page = 0; page < Pages.size(); ++page) {
             labels[page] = driver.find<QLabel>(Pages[page].resultLabel.data());
             model.lines[page] = labels[page]->text();
-            for (std::size_t band = 0; band < Pages[page].page->code->bands.size(); ++band) {
+            for (std::size_t band = 0; band < codes::PageOf(Pages[page].page).code->bands.size();
+                 ++band) {
                 boxes[page].push_back(driver.box(Pages[page].boxes[band].data()));
                 model.selections[page].push_back(boxes[page].back()->currentIndex());
             }

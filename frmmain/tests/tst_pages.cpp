@@ -179,8 +179,10 @@ private slots:
     void formItemsMatchTheirTables() {
         int checked = 0;
         for (const tavrix::frmmain::PageRow &row : tavrix::frmmain::DecodingPages)
-            for (std::size_t band = 0; band < row.page->code->bands.size(); ++band) {
-                const tavrix::codes::BandList &list = row.page->code->bands[band];
+            for (std::size_t band = 0; band < tavrix::codes::PageOf(row.page).code->bands.size();
+                 ++band) {
+                const tavrix::codes::BandList &list =
+                    tavrix::codes::PageOf(row.page).code->bands[band];
                 if (!list.items.empty())
                     continue;
                 QComboBox *box = driver->box(row.boxes[band].data());
