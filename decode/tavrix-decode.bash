@@ -1,9 +1,9 @@
-# bash completion for tavrix-decode: options, pages, and each band's items,
-# asked from the program itself so that they always agree with it.
+# bash completion for tavrix-decode: options, pages, and each band's items;
+# the pages and items asked from the program itself (--list) so that they
+# always agree with it.
 
 _tavrix_decode() {
     local cur=${COMP_WORDS[COMP_CWORD]}
-    local pages="R1 R2 R3 R4 C1 C2 C3 C4 C5 D1 D2 D3 L"
     local options="--details --json --svg --find --list --batch --code --photo --hint --help --version"
     local mode=decode page= band=0 i word
 
@@ -39,6 +39,9 @@ _tavrix_decode() {
     fi
     if [[ -z $page ]]; then
         [[ $mode == batch ]] && return
+        # The pages are the lines of --list that are not indented.
+        local pages
+        pages=$("${COMP_WORDS[0]}" --list 2>/dev/null | sed -n '/^[^ ]/p')
         mapfile -t COMPREPLY < <(compgen -W "$pages" -- "${cur^^}")
         return
     fi

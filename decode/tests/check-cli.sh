@@ -136,6 +136,7 @@ completes() {
     fi
 }
 completes "pages" 'C1 C2 C3 C4 C5' c
+completes "every page" 'R1 R2 R3 R4 C1 C2 C3 C4 C5 D1 D2 D3 L' ''
 completes "options" '--find' --fi
 completes "first band" 'black brown blue' R2 b
 completes "multiplier" 'gold green gray' R2 yellow violet g
