@@ -107,7 +107,7 @@ Profile FindBands(std::span<const Column> measured, bool exposeByBody) {
     if (exposeByBody) {
         // More light scales every colour's cube root alike: CIELAB's L + 16,
         // a and b by one factor.
-        const double gain = std::clamp((BodyLightness + 16) / (profile.body.L + 16), 0.9, 1.6);
+        const double gain = std::clamp((BodyLightness + 16) / (profile.body.L + 16), 0.9, 2.5);
         auto expose = [gain](Lab &c) { c = {(c.L + 16) * gain - 16, c.a * gain, c.b * gain}; };
         for (Column &c : columns)
             expose(c.colour);

@@ -22,6 +22,9 @@ constexpr double LeastChance = 0.02;
 // A reading that leaves out one of the bands found (a glint taken for a
 // band, or a band that is the body's end), against one that takes all.
 constexpr double LeftOut = 0.1;
+// How unevenly the value bands may be spaced (the spread of their gaps
+// over their mean) before a reading becomes unlikely.
+constexpr double EvenGaps = 0.3;
 // Resistors above 100 Mohm are made for few uses: a gray or white
 // multiplier is far more often a silver or gold one seen dull.
 constexpr long double MostOhms = 1e8L;
@@ -103,6 +106,17 @@ double Spacing(const codes::PageInfo &page, std::span<const double> places) {
         const double apart = std::abs(places[tolerance] - places[tolerance - 1]);
         if (values > 0)
             weight *= std::clamp(apart / values, 0.5, 2.0);
+        // The value bands are printed evenly spaced: a glint or a shadow
+        // taken for a band breaks the rhythm.
+        if (tolerance >= 3 && values > 0) {
+            double spread = 0;
+            for (std::size_t band = 1; band < tolerance; ++band) {
+                const double gap = std::abs(places[band] - places[band - 1]) - values;
+                spread += gap * gap;
+            }
+            const double uneven = std::sqrt(spread / double(tolerance - 1)) / values;
+            weight *= std::exp(-uneven * uneven / (2 * EvenGaps * EvenGaps));
+        }
     }
     const double first = std::min(places.front(), 1 - places.front());
     const double last = std::min(places.back(), 1 - places.back());
