@@ -35,11 +35,6 @@
 namespace tavrix::frmmain {
 namespace {
 
-// The photo is decoded no larger than this on its longer side: plenty for
-// the reader and for the view, and a JPEG decodes faster scaled.
-constexpr int DecodedSide = 1024;
-static_assert(DecodedSide >= photo::EnoughSide);
-
 // The readings listed.
 constexpr std::size_t MostReadings = 5;
 
@@ -212,8 +207,11 @@ void PhotoDialog::OpenFile(const QString &path) {
         return Refuse(Text(Rs::PhotoDamaged, {name}));
     if (const QString problem = SizeProblem(size, name); !problem.isEmpty())
         return Refuse(problem);
-    if (std::max(size.width(), size.height()) > DecodedSide)
-        reader.setScaledSize(size.scaled(DecodedSide, DecodedSide, Qt::KeepAspectRatio));
+    // Decoded scaled, a JPEG at an eighth or a quarter where that is enough:
+    // a phone's photo is read in a fraction of the time at full size.
+    const int side = DecodedSide();
+    if (std::max(size.width(), size.height()) > side)
+        reader.setScaledSize(size.scaled(side, side, Qt::KeepAspectRatio));
     const QImage image = reader.read();
     if (image.isNull())
         return Refuse(Text(Rs::PhotoDamaged, {name}));
@@ -223,10 +221,17 @@ void PhotoDialog::OpenFile(const QString &path) {
 void PhotoDialog::OpenImage(const QImage &image, const QString &name) {
     if (const QString problem = SizeProblem(image.size(), name); !problem.isEmpty())
         return Refuse(problem);
-    if (std::max(image.width(), image.height()) > DecodedSide)
-        return Show(
-            image.scaled(DecodedSide, DecodedSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const int side = DecodedSide();
+    if (std::max(image.width(), image.height()) > side)
+        return Show(image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     Show(image);
+}
+
+// What the reader needs, or what the view shows on this screen at its own
+// size, whichever is more: no more pixels are decoded than are used.
+int PhotoDialog::DecodedSide() const {
+    const double shown = std::max(view->sizeHint().width(), view->width()) * devicePixelRatioF();
+    return std::max(photo::EnoughSide, int(std::ceil(shown)));
 }
 
 void PhotoDialog::Show(const QImage &image) {

@@ -39,6 +39,7 @@ public:
     void OpenImage(const QImage &image, const QString &name);
 
 private:
+    int DecodedSide() const;
     void Show(const QImage &image);
     void Present();
     void Refuse(const QString &message);

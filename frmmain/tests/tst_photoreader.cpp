@@ -176,6 +176,17 @@ private slots:
                   "R2: sárga, lila, piros, arany = 4.70 kohm +/- 5%; ")
             << 1 << "Label46"
             << "  4.70 kohm +/- 5%";
+        // Decoded at reduced size: far larger than the view shows.
+        Scene large = Alone(Lying(1200, 750, 0, Beige,
+                                  {{0.2, Yellow}, {0.34, Viola}, {0.48, Red}, {0.8, Gold}}, 900));
+        large.width = 2400;
+        large.height = 1500;
+        QTest::newRow("JPEG of 2400 x 1500, four bands")
+            << Saved(Photo(large), "large.jpg")
+            << Tr("R2: yellow, viola, red, gold = 4.70 kohm +/- 5%; ",
+                  "R2: sárga, lila, piros, arany = 4.70 kohm +/- 5%; ")
+            << 1 << "Label46"
+            << "  4.70 kohm +/- 5%";
         QTest::newRow("JPEG, five bands on a blue body")
             << Saved(five, "five.jpg")
             << Tr("R3: brown, black, black, red, brown = 10.00 kohm +/- 1%; ",
