@@ -424,6 +424,8 @@ EMSCRIPTEN_BINDINGS(tavrix) {
     emscripten::function("printedCode", &PrintedCode);
     emscripten::function("printedFollowing", &PrintedFollowing);
     emscripten::function("readPhoto", &ReadPhoto);
+    // The picture's longer side the reader needs: a larger photo is decoded smaller.
+    emscripten::constant("photoSide", photo::EnoughSide);
     emscripten::function("matchText", &MatchText);
     emscripten::function("substitute", &Substituted);
     emscripten::function("linkItems", &LinkItems);

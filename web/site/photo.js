@@ -1,31 +1,79 @@
 // The photo reader, as "Read from a photo…" is in the window: a photo
-// chosen, or taken with a phone's camera, read in the page (nothing leaves
-// it), with the bands found marked on it and the readings, most likely
-// first; a tap on one turns to its page with those bands decoded. Two taps
-// on the photo mark the body's ends and read it again between them.
+// chosen (the Photo button or Ctrl+O; a phone offers its camera), dropped on
+// the page or pasted, read in the page (nothing leaves it), with the bands
+// found marked on it and the readings, most likely first; a tap or Enter on
+// one turns to its page with those bands decoded. Two taps on the photo mark
+// the body's ends and read it again between them.
+import {readImageHeader} from "./imageheader.js";
+
 const dialog = document.getElementById("photo");
 const input = document.getElementById("photo-file");
 const opener = document.getElementById("photo-open");
 const view = document.getElementById("photo-view");
 const status = document.getElementById("photo-status");
 const list = document.getElementById("photo-readings");
+const closer = document.getElementById("photo-close");
 
-// The longer side read, in pixels: plenty for the reader, and quick.
-const DecodedSide = 1024;
+// The largest photo read, in pixels as stored: more is refused before any
+// of it is decoded.
+const MostPixels = 50_000_000;
+// The photo is shown at about this many pixels on its longer side.
+const ViewSide = 1024;
 // The readings listed.
 const MostReadings = 5;
+
+// The picture the reader gets, as the command line decodes the file: a JPEG
+// at 1/2, 1/4 or 1/8 of its size while that keeps side pixels on the longer
+// side, any other file shrunk by a whole factor down to side.
+function readSize({type, width, height}, side) {
+    const longer = Math.max(width, height);
+    let factor = Math.max(1, Math.floor(longer / side));
+    if (type === "image/jpeg") {
+        factor = 8;
+        while (factor > 1 && Math.ceil(longer / factor) < side)
+            factor /= 2;
+    }
+    return {width: Math.ceil(width / factor), height: Math.ceil(height / factor)};
+}
+
+// The photo decoded at about size: a JPEG by the browser's own scaled
+// decoding where it has one (a quarter of the work at 1/8, and far less
+// memory); else in full, shrunk when drawn. It is turned as its tag says
+// either way. Gives something drawImage takes, with its size, and close().
+async function decode(file, header, size) {
+    if (typeof ImageDecoder === "function") {
+        const decoder = new ImageDecoder({
+            data: file.stream(),
+            type: header.type,
+            desiredWidth: size.width,
+            desiredHeight: size.height,
+        });
+        try {
+            const {image} = await decoder.decode();
+            return {source: image, width: image.displayWidth, height: image.displayHeight, close: () => image.close()};
+        } finally {
+            decoder.close();
+        }
+    }
+    const bitmap = await createImageBitmap(file);
+    return {source: bitmap, width: bitmap.width, height: bitmap.height, close: () => bitmap.close()};
+}
 
 // tavrix: the module; openReading(index, selection): turns to a page with
 // those items decoded; filled(template, ...values): the one substitution.
 export function photoReader(tavrix, openReading, filled) {
     let text = () => "";
-    let pixels = null; // the photo as read, scaled
-    let ends = [];
+    let pixels = null; // the picture read
+    let photo = null; // the same, drawn zoom times larger for the view
+    let zoom = 1;
+    let ends = []; // in the picture's pixels
     let reading = null;
+    let chosen = 0; // counts the photos asked for: only the last is shown
 
     function draw() {
         const context = view.getContext("2d");
-        context.putImageData(pixels, 0, 0);
+        context.drawImage(photo, 0, 0);
+        const at = (point) => ({x: point.x * zoom, y: point.y * zoom});
         const line = (from, to) => {
             context.lineCap = "round";
             for (const [colour, width] of [["black", 4], ["white", 2]]) {
@@ -41,11 +89,14 @@ export function photoReader(tavrix, openReading, filled) {
             const {from, to, width} = reading.body;
             const length = Math.hypot(to.x - from.x, to.y - from.y) || 1;
             // Across the body, a little wider than it.
-            const across = {x: ((from.y - to.y) / length) * width * 0.7, y: ((to.x - from.x) / length) * width * 0.7};
-            for (const band of reading.bands)
-                line({x: band.x - across.x, y: band.y - across.y}, {x: band.x + across.x, y: band.y + across.y});
+            const half = width * 0.7 * zoom;
+            const across = {x: ((from.y - to.y) / length) * half, y: ((to.x - from.x) / length) * half};
+            for (const band of reading.bands) {
+                const middle = at(band);
+                line({x: middle.x - across.x, y: middle.y - across.y}, {x: middle.x + across.x, y: middle.y + across.y});
+            }
         }
-        for (const end of ends)
+        for (const end of ends.map(at))
             for (const [colour, width] of [["black", 4], ["yellow", 2]]) {
                 context.strokeStyle = colour;
                 context.lineWidth = width;
@@ -85,45 +136,124 @@ export function photoReader(tavrix, openReading, filled) {
         draw();
     }
 
-    // The message in place of a reading; the photo before stays.
+    // In front, the best reading in focus; the status names what was found
+    // (it describes the dialog, and a screen reader hears it as it opens).
+    function present() {
+        if (!dialog.open)
+            dialog.showModal();
+        (list.querySelector("button") ?? closer).focus();
+    }
+
+    // The message in place of a reading; the photo and readings before stay.
     function refuse(message) {
         status.textContent = message;
-        if (!dialog.open)
-            dialog.showModal();
+        present();
     }
 
-    async function load(file) {
-        let bitmap;
+    // A file chosen, dropped or pasted, under the name the messages give it.
+    async function load(file, name) {
+        const started = performance.now();
+        const ticket = ++chosen;
+        const header = await readImageHeader(file);
+        if (ticket !== chosen)
+            return;
+        if (header.problem)
+            return refuse(filled(text(header.problem === "damaged" ? "photo_damaged" : "photo_not_image"), name));
+        const size = [String(header.width), String(header.height)];
+        if (header.width * header.height > MostPixels)
+            return refuse(filled(text("photo_too_large"), name, ...size));
+        if (header.width < 2 || header.height < 2)
+            return refuse(filled(text("photo_too_small"), name, ...size));
+        const wanted = readSize(header, tavrix.photoSide);
+        let decoded;
         try {
-            bitmap = await createImageBitmap(file);
+            decoded = await decode(file, header, wanted);
         } catch {
-            return refuse(filled(text("photo_not_image"), file.name));
+            return ticket === chosen ? refuse(filled(text("photo_damaged"), name)) : undefined;
         }
-        const size = [String(bitmap.width), String(bitmap.height)];
-        if (bitmap.width * bitmap.height > 50_000_000)
-            return refuse(filled(text("photo_too_large"), file.name, ...size));
-        if (bitmap.width < 2 || bitmap.height < 2)
-            return refuse(filled(text("photo_too_small"), file.name, ...size));
-        const scale = Math.min(1, DecodedSide / Math.max(bitmap.width, bitmap.height));
-        view.width = Math.max(2, Math.round(bitmap.width * scale));
-        view.height = Math.max(2, Math.round(bitmap.height * scale));
-        const context = view.getContext("2d", {willReadFrequently: true});
-        context.drawImage(bitmap, 0, 0, view.width, view.height);
-        bitmap.close();
-        pixels = context.getImageData(0, 0, view.width, view.height);
+        try {
+            if (ticket !== chosen)
+                return;
+            // A photo turned by its tag comes the other way round.
+            const turned =
+                wanted.width !== wanted.height && (decoded.width > decoded.height) !== (wanted.width > wanted.height);
+            const [width, height] = turned ? [wanted.height, wanted.width] : [wanted.width, wanted.height];
+            const picture = new OffscreenCanvas(width, height);
+            const context = picture.getContext("2d", {willReadFrequently: true});
+            context.imageSmoothingQuality = "high";
+            context.drawImage(decoded.source, 0, 0, width, height);
+            pixels = context.getImageData(0, 0, width, height);
+            zoom = Math.max(1, Math.floor(ViewSide / Math.max(width, height)));
+            view.width = width * zoom;
+            view.height = height * zoom;
+            photo = new OffscreenCanvas(view.width, view.height);
+            const large = photo.getContext("2d");
+            large.imageSmoothingQuality = "high";
+            large.drawImage(decoded.source, 0, 0, view.width, view.height);
+        } finally {
+            decoded.close();
+        }
+        view.hidden = false;
         ends = [];
         read();
-        if (!dialog.open)
-            dialog.showModal();
-        list.querySelector("button")?.focus();
+        present();
+        // For the bench: from the choice to the readings shown.
+        performance.clearMeasures("tavrix-photo");
+        performance.measure("tavrix-photo", {start: started});
     }
 
-    opener.addEventListener("click", () => input.click());
+    function choose() {
+        input.click();
+    }
+
+    opener.addEventListener("click", choose);
     input.addEventListener("change", () => {
         const [file] = input.files;
         input.value = "";
         if (file)
-            load(file);
+            load(file, file.name);
+    });
+    // Ctrl+O, as in the window, on every page.
+    document.addEventListener("keydown", (event) => {
+        if (event.key.toLowerCase() === "o" && event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey) {
+            event.preventDefault();
+            choose();
+        }
+    });
+    // A file dropped anywhere on the page, the dialog too.
+    document.addEventListener("dragover", (event) => {
+        if (!event.dataTransfer?.types.includes("Files"))
+            return;
+        event.preventDefault();
+        event.dataTransfer.dropEffect = "copy";
+    });
+    document.addEventListener("drop", (event) => {
+        const [file] = event.dataTransfer?.files ?? [];
+        if (!file)
+            return;
+        event.preventDefault();
+        load(file, file.name);
+    });
+    // An image pasted: a text field keeps a paste that has text for itself.
+    document.addEventListener("paste", (event) => {
+        const data = event.clipboardData;
+        const file = [...(data?.files ?? [])].find((pasted) => pasted.type.startsWith("image/"));
+        if (!file)
+            return;
+        if (event.target.closest?.("input, textarea, [contenteditable]") && data.types.includes("text/plain"))
+            return;
+        event.preventDefault();
+        load(file, text("photo_pasted"));
+    });
+    // Up and down, Home and End, go through the readings as in a list.
+    list.addEventListener("keydown", (event) => {
+        const buttons = [...list.querySelectorAll("button")];
+        const at = buttons.indexOf(document.activeElement);
+        const next = {ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: buttons.length - 1}[event.key];
+        if (at < 0 || next === undefined || !buttons[next])
+            return;
+        event.preventDefault();
+        buttons[next].focus();
     });
     // The first two taps mark the ends; later ones move the nearer end.
     view.addEventListener("click", (event) => {
@@ -131,8 +261,8 @@ export function photoReader(tavrix, openReading, filled) {
             return;
         const box = view.getBoundingClientRect();
         const point = {
-            x: ((event.clientX - box.left) * view.width) / box.width,
-            y: ((event.clientY - box.top) * view.height) / box.height,
+            x: ((event.clientX - box.left) * pixels.width) / box.width,
+            y: ((event.clientY - box.top) * pixels.height) / box.height,
         };
         if (ends.length < 2) {
             ends.push(point);
@@ -154,7 +284,7 @@ export function photoReader(tavrix, openReading, filled) {
             document.getElementById("photo-title").textContent = text("photo").replace(/…$/, "");
             document.getElementById("photo-readings-label").textContent = text("photo_readings");
             view.setAttribute("aria-label", text("photo_picture"));
-            document.getElementById("photo-close").textContent = text("closew");
+            closer.textContent = text("closew");
             if (dialog.open && pixels)
                 read();
         },

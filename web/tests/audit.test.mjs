@@ -1,11 +1,13 @@
 // axe-core's audit of every page, light, dark and forced colours, on a
-// desktop's screen and a phone's, with a stale line and a find answer shown:
-// no violation.
+// desktop's screen and a phone's, with a stale line and a find answer shown,
+// and of the printed-code and photo readers open with their answers: no
+// violation.
 import assert from "node:assert/strict";
 import {readFileSync} from "node:fs";
 import {after, before, test} from "node:test";
 
 import {axeSource, open, start} from "./browser.mjs";
+import {drawPhoto, fourBands} from "./photos.mjs";
 
 const axe = readFileSync(axeSource, "utf8");
 let site;
@@ -54,6 +56,12 @@ for (const options of settings) {
         await page.click("#printed-open");
         await page.fill("#printed-code", "472");
         assert.deepEqual(await audit(page), [], "printed code");
+        // The photo reader, with a photo's marks and readings.
+        await page.keyboard.press("Escape");
+        const photo = await drawPhoto(page, [fourBands]);
+        await page.setInputFiles("#photo-file", {name: "four.png", mimeType: "image/png", buffer: photo});
+        await page.waitForSelector("#photo-readings button");
+        assert.deepEqual(await audit(page), [], "photo");
         await context.close();
     });
 }

@@ -1,0 +1,88 @@
+// What a JPEG's or PNG's first bytes say, before a pixel is decoded: its
+// kind and size as stored (a phone's turn by tag left aside), or why it is
+// no image the page reads. Only the bytes up to the size are read.
+
+// The bytes of a file read from where they are wanted, in slices.
+const sliceBytes = 64 * 1024;
+
+class Bytes {
+    constructor(blob) {
+        this.blob = blob;
+        this.start = 0;
+        this.bytes = new Uint8Array(0);
+    }
+
+    // The count bytes at offset, or null where the file ends first.
+    async at(offset, count) {
+        if (offset + count > this.blob.size)
+            return null;
+        if (offset < this.start || offset + count > this.start + this.bytes.length) {
+            this.start = offset;
+            const end = Math.min(this.blob.size, offset + Math.max(count, sliceBytes));
+            this.bytes = new Uint8Array(await this.blob.slice(offset, end).arrayBuffer());
+        }
+        return this.bytes.subarray(offset - this.start, offset - this.start + count);
+    }
+}
+
+const startsWith = (bytes, signature) => bytes !== null && signature.every((byte, at) => bytes[at] === byte);
+const word = (bytes, at) => (bytes[at] << 8) | bytes[at + 1];
+const long = (bytes, at) => ((bytes[at] << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3]) >>> 0;
+
+const pngSignature = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
+const jpegSignature = [0xff, 0xd8, 0xff];
+
+// A size of nothing says the file is damaged, as one cut short does.
+const sized = (type, width, height) => (width > 0 && height > 0 ? {type, width, height} : {problem: "damaged"});
+
+async function pngHeader(file) {
+    // The first chunk is the header: its length, "IHDR", width, height.
+    const header = await file.at(8, 16);
+    if (header === null || !startsWith(header.subarray(4), [0x49, 0x48, 0x44, 0x52]))
+        return {problem: "damaged"};
+    return sized("image/png", long(header, 8), long(header, 12));
+}
+
+// A frame's header: baseline, extended, progressive or lossless, Huffman or
+// arithmetic; not C4 (Huffman tables), C8 (reserved) or CC (arithmetic).
+const isFrame = (marker) => marker >= 0xc0 && marker <= 0xcf && ![0xc4, 0xc8, 0xcc].includes(marker);
+
+async function jpegHeader(file) {
+    // Marker segments after the start, each with its length, up to the
+    // frame's header; the image data starts only after it.
+    let offset = 2;
+    for (;;) {
+        const marker = await file.at(offset, 2);
+        if (marker === null || marker[0] !== 0xff)
+            return {problem: "damaged"};
+        const code = marker[1];
+        if (code === 0xff) {
+            ++offset; // a fill byte
+            continue;
+        }
+        if ((code >= 0xd0 && code <= 0xd7) || code === 0x01) {
+            offset += 2;
+            continue;
+        }
+        if (code === 0xd8 || code === 0xd9 || code === 0xda)
+            return {problem: "damaged"};
+        const segment = await file.at(offset + 2, isFrame(code) ? 7 : 2);
+        if (segment === null || word(segment, 0) < 2)
+            return {problem: "damaged"};
+        if (isFrame(code))
+            return sized("image/jpeg", word(segment, 5), word(segment, 3));
+        offset += 2 + word(segment, 0);
+    }
+}
+
+// {type, width, height}, or {problem: "not-image"} for a file that is no
+// JPEG or PNG and {problem: "damaged"} for one cut short before its size.
+export async function readImageHeader(blob) {
+    const file = new Bytes(blob);
+    const start = await file.at(0, Math.min(blob.size, pngSignature.length));
+    if (startsWith(start, pngSignature))
+        return pngHeader(file);
+    if (startsWith(start, jpegSignature))
+        return jpegHeader(file);
+    return {problem: "not-image"};
+}
