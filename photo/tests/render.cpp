@@ -49,15 +49,19 @@ bool PartAt(const Part &part, double px, double py, Rgb &out) {
     const double across = side / radius;
     const double place = (along + half) / part.length;
     Rgb colour = Of(part.body);
+    double shine = 1;
     for (const PaintedBand &band : part.bands)
-        if (std::abs(place - band.place) <= 0.035) {
+        if (std::abs(place - band.place) <= part.bandWidth / 2) {
             const drawing::ColourLook &look = drawing::Looks[band.colour];
             colour = band.paint != 0 ? Of(band.paint)
                                      : Mix(Of(look.top), Of(look.bottom), (across + 1) / 2);
+            shine = drawing::IsMetal(look) ? part.metalShine : 1;
         }
     // A cylinder under a lamp: darker towards its sides, a glare stripe.
     const double shade = 0.6 + 0.4 * std::cos(across * Pi / 2);
-    const double glare = 0.35 * std::exp(-std::pow((across + 0.4) / 0.12, 2));
+    const double glare =
+        std::min(1.0, part.glare * shine) *
+        std::exp(-std::pow((across - part.glareAt) / (part.glareWidth * shine), 2));
     out = Mix({colour.r * shade, colour.g * shade, colour.b * shade}, {255, 255, 255}, glare);
     return true;
 }

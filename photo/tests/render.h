@@ -23,6 +23,16 @@ struct Part {
     double degrees = 0; // turned clockwise from lying left to right
     std::uint32_t body = 0xd8c39a;
     std::vector<PaintedBand> bands;
+    double bandWidth = 0.07; // along the body, as a share of its length
+    // The lamp's reflection, a stripe along the whole body: its strength (0
+    // none, 1 white), where it lies across (-1 one side, 1 the other) and its
+    // half width in the same units.
+    double glare = 0.35;
+    double glareAt = -0.4;
+    double glareWidth = 0.12;
+    // Metal bands mirror the lamp more than paint: their glare this many times
+    // stronger (up to white) and wider.
+    double metalShine = 1;
 };
 
 struct Scene {

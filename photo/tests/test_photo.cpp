@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ using namespace codes;
 
 constexpr std::uint32_t Beige = 0xd8c39a;
 constexpr std::uint32_t MetalBlue = 0x6fa8dc;
+constexpr std::uint32_t DarkBlue = 0x22427c;
 constexpr std::uint32_t Paper = 0xf2f2f2;
 constexpr std::uint32_t Slate = 0x303438;
 
@@ -69,6 +71,51 @@ Scene Blurred(Scene scene, int blur, int noise) {
 const Part YellowVioletRedGold = Lying(320, 200, 0, Beige, FourBands(Yellow, Viola, Red, Gold));
 const Part BrownBlackBlackRedBrown =
     Lying(320, 200, 0, MetalBlue, FiveBands(Brown, Black, Black, Red, Brown));
+
+// The lamp mirrored along the whole body, across bands and paint alike.
+Part Glaring(Part part, double strength, double at, double width) {
+    part.glare = strength;
+    part.glareAt = at;
+    part.glareWidth = width;
+    return part;
+}
+
+// Metal bands that mirror the lamp this many times more than paint.
+Part Shiny(Part part, double shine) {
+    part.metalShine = shine;
+    return part;
+}
+
+// A close-up: the body across the whole frame and beyond, the bands painted
+// at these columns of the picture.
+Part CloseUp(const Scene &frame, double degrees, std::uint32_t body,
+             const std::vector<std::pair<double, Colour>> &columns) {
+    Part part;
+    part.x = frame.width / 2.0;
+    part.y = frame.height / 2.0;
+    part.length = frame.width * 1.5;
+    part.width = frame.height * 0.65;
+    part.degrees = degrees;
+    part.body = body;
+    part.bandWidth = 0.18 * part.width / part.length;
+    for (const auto &[column, colour] : columns)
+        part.bands.push_back({(column - part.x) / part.length + 0.5, colour});
+    return part;
+}
+
+Scene Framed(int width, int height, std::uint32_t ground) {
+    Scene scene;
+    scene.width = width;
+    scene.height = height;
+    scene.ground = ground;
+    return scene;
+}
+
+Scene CloseUpScene(Scene frame, double degrees, std::uint32_t body,
+                   const std::vector<std::pair<double, Colour>> &columns) {
+    frame.parts = {CloseUp(frame, degrees, body, columns)};
+    return frame;
+}
 
 const PhotoCase Cases[] = {
     {"four bands on paper", On(Paper, {YellowVioletRedGold}), {}, "R2", "  4.70 kohm +/- 5%"},
@@ -143,18 +190,125 @@ const PhotoCase Cases[] = {
      " 10.00 kohm +/- 1%"},
     {"hint from the last band's end", On(Slate, {YellowVioletRedGold}),
      Hint{{440, 200}, {200, 200}}, "R2", "  4.70 kohm +/- 5%"},
+
+    // What real photos show and plain drawings miss.
+    {"a strong glare stripe along the middle",
+     On(Paper, {Glaring(YellowVioletRedGold, 0.85, -0.15, 0.12)}),
+     {},
+     "R2",
+     "  4.70 kohm +/- 5%"},
+    {"a wide glare stripe on a blue body",
+     On(Paper, {Glaring(BrownBlackBlackRedBrown, 0.7, 0.1, 0.25)}),
+     {},
+     "R3",
+     " 10.00 kohm +/- 1%"},
+    {"a glare stripe on a dark blue body",
+     On(Paper, {Glaring(Lying(320, 200, 0, DarkBlue, FiveBands(Brown, Black, Black, Red, Brown)),
+                        0.8, -0.2, 0.1)}),
+     {},
+     "R3",
+     " 10.00 kohm +/- 1%"},
+    {"red and brown on a dark blue body",
+     On(Paper, {Lying(320, 200, 0, DarkBlue, FiveBands(Brown, Black, Black, Red, Brown))}),
+     {},
+     "R3",
+     " 10.00 kohm +/- 1%"},
+    {"silver beside gray",
+     On(Paper, {Shiny(Lying(320, 200, 0, Beige, FourBands(Brown, Gray, Silver, Gold)), 2)}),
+     {},
+     "R2",
+     "  0.18 ohm +/- 5%"},
+    {"silver beside gray under warm light",
+     Lit(On(Paper, {Shiny(Lying(320, 200, 0, Beige, FourBands(Brown, Gray, Silver, Gold)), 2)}),
+         {1.0, 0.88, 0.68}),
+     {},
+     "R2",
+     "  0.18 ohm +/- 5%"},
+    {"silver beside gray on a dark ground",
+     On(Slate, {Shiny(Lying(320, 200, 0, Beige, FourBands(Gray, Red, Silver, Gold)), 2)}),
+     {},
+     "R2",
+     "  0.82 ohm +/- 5%"},
+    {"a narrow close-up",
+     CloseUpScene(Framed(640, 130, Paper), 0, Beige,
+                  {{140, Yellow}, {220, Viola}, {300, Red}, {480, Gold}}),
+     {},
+     "R2",
+     "  4.70 kohm +/- 5%"},
+    {"a close-up on a dark ground",
+     CloseUpScene(Framed(560, 180, Slate), 0, Beige,
+                  {{120, Green}, {190, Blue}, {260, Silver}, {420, Gold}}),
+     {},
+     "R2",
+     "  0.56 ohm +/- 5%"},
+    {"a close-up of a blue body",
+     CloseUpScene(Framed(640, 200, Paper), 0, MetalBlue,
+                  {{150, Orange}, {230, Orange}, {310, Black}, {390, Red}, {530, Red}}),
+     {},
+     "R3",
+     " 33.00 kohm +/- 2%"},
 };
 
 class Reading : public testing::TestWithParam<PhotoCase> {};
 
-// The end of the body the first band is painted near, in the picture.
-Point FirstEnd(const Part &part) {
+// The body as the picture shows it: its axis from the end the first band is
+// painted near, as far as the frame lets it be seen, in the drawing's own
+// terms (along the axis from the middle, in pixels).
+struct Seen {
+    Point middle;
+    Point direction;
+    double from = 0;
+    double to = 0;
+
+    Point At(double along) const {
+        return {middle.x + along * direction.x, middle.y + along * direction.y};
+    }
+    Point First() const { return At(from); }
+    Point Last() const { return At(to); }
+    double Length() const { return to - from; }
+    // Where a band painted at this share of the drawn body lies on what is
+    // seen of it.
+    double Place(const Part &part, double painted) const {
+        return ((painted - 0.5) * part.length - from) / Length();
+    }
+};
+
+Seen SeenOf(const Part &part, const Scene &scene) {
     const double angle = part.degrees * 3.14159265358979323846 / 180;
-    return {part.x - std::cos(angle) * part.length / 2, part.y - std::sin(angle) * part.length / 2};
+    Seen seen{
+        {part.x, part.y}, {std::cos(angle), std::sin(angle)}, -part.length / 2, part.length / 2};
+    // Cut where the axis leaves the frame.
+    auto clip = [&](double start, double step, double size) {
+        if (std::abs(step) < 1e-12)
+            return;
+        const double low = (0 - start) / step, high = (size - start) / step;
+        seen.from = std::max(seen.from, std::min(low, high));
+        seen.to = std::min(seen.to, std::max(low, high));
+    };
+    clip(part.x, seen.direction.x, scene.width);
+    clip(part.y, seen.direction.y, scene.height);
+    return seen;
 }
-Point LastEnd(const Part &part) {
-    const double angle = part.degrees * 3.14159265358979323846 / 180;
-    return {part.x + std::cos(angle) * part.length / 2, part.y + std::sin(angle) * part.length / 2};
+
+// What the reader found, for the messages of a failed case: each band's
+// place, colour and its three likeliest colours (codes::Colour's numbers).
+std::string Described(const PhotoReading &reading) {
+    std::ostringstream out;
+    out.precision(2);
+    out << std::fixed << "read:";
+    if (reading.body)
+        out << " body L " << reading.body->colour.L << " a " << reading.body->colour.a << " b "
+            << reading.body->colour.b << ";";
+    for (const Band &band : reading.bands) {
+        out << " band at " << band.place << " Lab " << band.measured.L << " " << band.measured.a
+            << " " << band.measured.b << " glint " << band.glint << ":";
+        for (std::size_t i = 0; i < band.chances.size() && i < 3; ++i)
+            out << " " << int(band.chances[i].colour) << " " << band.chances[i].chance;
+        out << ";";
+    }
+    if (!reading.candidates.empty())
+        out << " best \"" << reading.candidates.front().line << "\"";
+    return out.str();
 }
 
 double Apart(Point p, Point q) {
@@ -169,14 +323,18 @@ TEST_P(Reading, EveryStep) {
         {rgb, c.scene.width, c.scene.height, std::ptrdiff_t(c.scene.width) * 3, PixelFormat::Rgb},
         c.hint);
 
-    // The body: its ends where they were drawn, in either order.
+    SCOPED_TRACE(Described(reading));
+
+    // The body: its ends where they were drawn or the frame cuts it, in
+    // either order.
     ASSERT_TRUE(reading.body);
     const Body &body = *reading.body;
-    const bool fromFirst = Apart(body.from, FirstEnd(part)) < Apart(body.from, LastEnd(part));
+    const Seen seen = SeenOf(part, c.scene);
+    const bool fromFirst = Apart(body.from, seen.First()) < Apart(body.from, seen.Last());
     const Point first = fromFirst ? body.from : body.to, last = fromFirst ? body.to : body.from;
-    const double slack = 0.08 * part.length;
-    EXPECT_LT(Apart(first, FirstEnd(part)), slack);
-    EXPECT_LT(Apart(last, LastEnd(part)), slack);
+    const double slack = 0.08 * seen.Length();
+    EXPECT_LT(Apart(first, seen.First()), slack);
+    EXPECT_LT(Apart(last, seen.Last()), slack);
     EXPECT_NEAR(body.width, part.width, 0.25 * part.width);
 
     // Each band at its place, of its colour, first painted first.
@@ -184,8 +342,8 @@ TEST_P(Reading, EveryStep) {
     for (std::size_t i = 0; i < part.bands.size(); ++i) {
         const Band &band = reading.bands[fromFirst ? i : part.bands.size() - 1 - i];
         const double place = fromFirst ? band.place : 1 - band.place;
-        EXPECT_NEAR(place, part.bands[i].place, 0.03) << "band " << i;
-        EXPECT_EQ(band.colour, part.bands[i].colour) << "band " << i;
+        EXPECT_NEAR(place, seen.Place(part, part.bands[i].place), 0.03) << "band " << i;
+        EXPECT_EQ(int(band.colour), int(part.bands[i].colour)) << "band " << i;
         EXPECT_GT(band.confidence, 0.35) << "band " << i;
     }
 
