@@ -1,6 +1,6 @@
 // What a JPEG's or PNG's first bytes say, before a pixel is decoded: its
-// kind and size as stored (a phone's turn by tag left aside), or why it is
-// no image the page reads. Only the bytes up to the size are read.
+// kind, its size as stored and how its Exif tag says to turn it, or why it
+// is no image the page reads. Only the bytes up to the size are read.
 
 // The bytes of a file read from where they are wanted, in slices.
 const sliceBytes = 64 * 1024;
@@ -33,7 +33,35 @@ const pngSignature = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
 const jpegSignature = [0xff, 0xd8, 0xff];
 
 // A size of nothing says the file is damaged, as one cut short does.
-const sized = (type, width, height) => (width > 0 && height > 0 ? {type, width, height} : {problem: "damaged"});
+const sized = (type, width, height, orientation = 1) =>
+    width > 0 && height > 0 ? {type, width, height, orientation} : {problem: "damaged"};
+
+// The orientation an Exif segment's first directory gives (1 to 8; 5 to 8
+// turn the picture a quarter), 1 where it gives none.
+function exifOrientation(segment) {
+    if (!startsWith(segment, [0x45, 0x78, 0x69, 0x66, 0, 0]))
+        return 1;
+    const tiff = new DataView(segment.buffer, segment.byteOffset + 6, segment.length - 6);
+    const has = (offset, count) => offset + count <= tiff.byteLength;
+    if (!has(0, 8))
+        return 1;
+    const little = tiff.getUint16(0) === 0x4949;
+    if (!little && tiff.getUint16(0) !== 0x4d4d)
+        return 1;
+    const directory = tiff.getUint32(4, little);
+    if (!has(directory, 2))
+        return 1;
+    for (let entry = 0; entry < tiff.getUint16(directory, little); ++entry) {
+        const at = directory + 2 + 12 * entry;
+        if (!has(at, 12))
+            return 1;
+        if (tiff.getUint16(at, little) === 0x0112) {
+            const orientation = tiff.getUint16(at + 8, little);
+            return orientation >= 1 && orientation <= 8 ? orientation : 1;
+        }
+    }
+    return 1;
+}
 
 async function pngHeader(file) {
     // The first chunk is the header: its length, "IHDR", width, height.
@@ -51,6 +79,7 @@ async function jpegHeader(file) {
     // Marker segments after the start, each with its length, up to the
     // frame's header; the image data starts only after it.
     let offset = 2;
+    let orientation = 1;
     for (;;) {
         const marker = await file.at(offset, 2);
         if (marker === null || marker[0] !== 0xff)
@@ -70,13 +99,21 @@ async function jpegHeader(file) {
         if (segment === null || word(segment, 0) < 2)
             return {problem: "damaged"};
         if (isFrame(code))
-            return sized("image/jpeg", word(segment, 5), word(segment, 3));
-        offset += 2 + word(segment, 0);
+            return sized("image/jpeg", word(segment, 5), word(segment, 3), orientation);
+        const length = word(segment, 0);
+        if (code === 0xe1 && orientation === 1) {
+            const exif = await file.at(offset + 4, length - 2);
+            if (exif === null)
+                return {problem: "damaged"};
+            orientation = exifOrientation(exif);
+        }
+        offset += 2 + length;
     }
 }
 
-// {type, width, height}, or {problem: "not-image"} for a file that is no
-// JPEG or PNG and {problem: "damaged"} for one cut short before its size.
+// {type, width, height, orientation}, or {problem: "not-image"} for a file
+// that is no JPEG or PNG and {problem: "damaged"} for one cut short before
+// its size.
 export async function readImageHeader(blob) {
     const file = new Bytes(blob);
     const start = await file.at(0, Math.min(blob.size, pngSignature.length));

@@ -36,10 +36,12 @@ function readSize({type, width, height}, side) {
     return {width: Math.ceil(width / factor), height: Math.ceil(height / factor)};
 }
 
-// The photo decoded at about size: a JPEG by the browser's own scaled
-// decoding where it has one (a quarter of the work at 1/8, and far less
-// memory); else in full, shrunk when drawn. It is turned as its tag says
-// either way. Gives something drawImage takes, with its size, and close().
+// The photo decoded at about size (as stored), turned as its tag says: a
+// JPEG by WebCodecs' ImageDecoder, which decodes it at 1/2, 1/4 or 1/8 of
+// its size (far less work and memory than in full; createImageBitmap's
+// resize decodes in full first in Chromium); else by createImageBitmap at
+// the size wanted, for browsers that may do it better. Gives something
+// drawImage takes, with its size as shown, and close().
 async function decode(file, header, size) {
     if (typeof ImageDecoder === "function") {
         const decoder = new ImageDecoder({
@@ -55,7 +57,12 @@ async function decode(file, header, size) {
             decoder.close();
         }
     }
-    const bitmap = await createImageBitmap(file);
+    const upright = header.orientation >= 5;
+    const bitmap = await createImageBitmap(file, {
+        resizeWidth: upright ? size.height : size.width,
+        resizeHeight: upright ? size.width : size.height,
+        resizeQuality: "high",
+    });
     return {source: bitmap, width: bitmap.width, height: bitmap.height, close: () => bitmap.close()};
 }
 
@@ -175,8 +182,7 @@ export function photoReader(tavrix, openReading, filled) {
             if (ticket !== chosen)
                 return;
             // A photo turned by its tag comes the other way round.
-            const turned =
-                wanted.width !== wanted.height && (decoded.width > decoded.height) !== (wanted.width > wanted.height);
+            const turned = (decoded.width > decoded.height) !== (wanted.width > wanted.height);
             const [width, height] = turned ? [wanted.height, wanted.width] : [wanted.width, wanted.height];
             const picture = new OffscreenCanvas(width, height);
             const context = picture.getContext("2d", {willReadFrequently: true});

@@ -1,11 +1,12 @@
-// A file's kind and size from its first bytes, as the photo reader asks
-// before it decodes anything: JPEGs with the segments phones and editors
-// write before the frame, PNGs, and files cut short or of another kind.
+// A file's kind, size and turn from its first bytes, as the photo reader
+// asks before it decodes anything: JPEGs with the segments phones and
+// editors write before the frame, PNGs, and files cut short or of another
+// kind.
 import assert from "node:assert/strict";
 import {test} from "node:test";
 
 import {readImageHeader} from "../site/imageheader.js";
-import {jpegHeader, pngHeader} from "./photos.mjs";
+import {jpegHeader, pngHeader, turnedJpeg} from "./photos.mjs";
 
 const segment = (marker, body) => [0xff, marker, (body.length + 2) >> 8, (body.length + 2) & 0xff, ...body];
 const start = [0xff, 0xd8];
@@ -20,9 +21,19 @@ const exif = [
 // Huffman tables, whose bytes would read as a size if taken for a frame.
 const tables = segment(0xc4, [0x00, 0x0f, 0xa0, 0x0b, 0xb8, ...new Array(20).fill(1)]);
 const scan = segment(0xda, [1, 1, 0, 0, 0x3f, 0]);
+// Exif as Intel's byte order writes it: a directory of two entries, the
+// orientation second.
+const littleExif = (orientation, directory = 8) =>
+    segment(0xe1, [
+        ...Buffer.from("Exif\0\0II*\0"), directory, 0, 0, 0,
+        2, 0, 0x0f, 0x01, 2, 0, 6, 0, 0, 0, 26, 0, 0, 0,
+        0x12, 0x01, 3, 0, 1, 0, 0, 0, orientation, 0, 0, 0,
+        0, 0, 0, 0, ...Buffer.from("Maker\0"),
+    ]);
+const xmp = segment(0xe1, [...Buffer.from("http://ns.adobe.com/xap/1.0/\0<x:xmpmeta/>")]);
 
-const png = (width, height) => ({type: "image/png", width, height});
-const jpeg = (width, height) => ({type: "image/jpeg", width, height});
+const png = (width, height) => ({type: "image/png", width, height, orientation: 1});
+const jpeg = (width, height, orientation = 1) => ({type: "image/jpeg", width, height, orientation});
 const damaged = {problem: "damaged"};
 const notImage = {problem: "not-image"};
 
@@ -36,6 +47,11 @@ const cases = [
     ["JPEG with JFIF and a comment", jpegHeader(4032, 3024), jpeg(4032, 3024)],
     ["JPEG stood upright", jpegHeader(3024, 4032), jpeg(3024, 4032)],
     ["JPEG with Exif, tables and fill bytes", [...start, ...exif, 0xff, 0xff, ...tables, ...frame(0xc0, 1920, 1080)], jpeg(1920, 1080)],
+    ["JPEG of a phone held upright", turnedJpeg(Buffer.from(jpegHeader(4032, 3024)), 6), jpeg(4032, 3024, 6)],
+    ["JPEG with Exif in Intel's order", [...start, ...littleExif(8), ...frame(0xc0, 640, 480)], jpeg(640, 480, 8)],
+    ["JPEG with XMP before its Exif", [...start, ...xmp, ...littleExif(3), ...frame(0xc0, 640, 480)], jpeg(640, 480, 3)],
+    ["JPEG whose Exif gives no such turn", [...start, ...littleExif(9), ...frame(0xc0, 640, 480)], jpeg(640, 480)],
+    ["JPEG whose Exif directory lies past its end", [...start, ...littleExif(6, 200), ...frame(0xc0, 640, 480)], jpeg(640, 480)],
     ["progressive JPEG", [...start, ...frame(0xc2, 800, 600)], jpeg(800, 600)],
     ["arithmetic-coded JPEG", [...start, ...frame(0xc9, 320, 240)], jpeg(320, 240)],
     ["JPEG whose scan comes before a frame", [...start, ...tables, ...scan, ...frame(0xc0, 800, 600)], damaged],

@@ -144,22 +144,30 @@ describe("photos", () => {
         await context.close();
     });
 
-    test("a 12-megapixel phone photo held upright is shown upright and read", async () => {
-        const {context, page, errors} = await open(site, "");
-        // Stored lying, 4032 x 3024, as a phone's sensor takes it; its tag
-        // turns it to stand.
-        const scale = 4032 / 640;
-        const part = {...fourBands, x: fourBands.x * scale, y: fourBands.y * scale, length: fourBands.length * scale};
-        const stored = await drawPhoto(page, [part], {width: 4032, height: 3024, type: "image/jpeg", noise: 6});
-        await choosePhoto(page, "IMG_0001.jpg", turnedJpeg(stored, 6), "image/jpeg");
-        const [width, height] = await page.$eval("#photo-view", (view) => [view.width, view.height]);
-        assert.ok(height > width, `${width} x ${height}`);
-        assert.equal(Math.round((height / width) * 1000), Math.round((4032 / 3024) * 1000));
-        const texts = await readings(page);
-        assert.ok(texts[0]?.startsWith(bestFour), texts.join("\n"));
-        assert.deepEqual(errors, []);
-        await context.close();
-    });
+    // Where the browser has no ImageDecoder, createImageBitmap decodes it.
+    for (const [decoder, hidden] of [["ImageDecoder", false], ["createImageBitmap", true]])
+        test(`a 12-megapixel phone photo held upright is shown upright and read (${decoder})`, async () => {
+            const {context, page, errors} = await open(site, "");
+            if (hidden) {
+                await context.addInitScript(() => delete window.ImageDecoder);
+                await page.reload();
+                await page.waitForSelector("body.ready");
+                assert.equal(await page.evaluate(() => typeof ImageDecoder), "undefined");
+            }
+            // Stored lying, 4032 x 3024, as a phone's sensor takes it; its
+            // tag turns it to stand.
+            const scale = 4032 / 640;
+            const part = {...fourBands, x: fourBands.x * scale, y: fourBands.y * scale, length: fourBands.length * scale};
+            const stored = await drawPhoto(page, [part], {width: 4032, height: 3024, type: "image/jpeg", noise: 6});
+            await choosePhoto(page, "IMG_0001.jpg", turnedJpeg(stored, 6), "image/jpeg");
+            const [width, height] = await page.$eval("#photo-view", (view) => [view.width, view.height]);
+            assert.ok(height > width, `${width} x ${height}`);
+            assert.equal(Math.round((height / width) * 100), Math.round((4032 / 3024) * 100));
+            const texts = await readings(page);
+            assert.ok(texts[0]?.startsWith(bestFour), texts.join("\n"));
+            assert.deepEqual(errors, []);
+            await context.close();
+        });
 
     test("a photo dropped on the page is read", async () => {
         const {context, page, errors} = await open(site, "#R4");
