@@ -65,7 +65,7 @@ std::size_t PlaceOfRight(const std::vector<photo::Candidate> &candidates, const 
     for (std::size_t i = 0; i < candidates.size(); ++i)
         if (Right(candidates[i], label))
             return i;
-    return candidates.size();
+    return NotRight;
 }
 
 photo::PhotoReading ReadImage(const imagefile::Image &image) {

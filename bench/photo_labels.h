@@ -6,6 +6,7 @@
 #include "imagefile/imagefile.h"
 #include "photo/photo.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,7 +32,8 @@ const char *Name(codes::Colour colour);
 bool Right(const photo::Candidate &candidate, const Label &label);
 
 // Where the label's value first comes among the candidates: 0 for the best,
-// candidates.size() when nowhere.
+// NotRight when nowhere (also when there are none).
+inline constexpr std::size_t NotRight = std::size_t(-1);
 std::size_t PlaceOfRight(const std::vector<photo::Candidate> &candidates, const Label &label);
 
 // The picture as the front ends read it.
