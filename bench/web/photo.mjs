@@ -1,7 +1,8 @@
 // A 12-megapixel phone photo read in the page, from its choice to its
-// readings shown, beside the same browser decoding the same file in full
-// and at 1/8, in the same page, taking turns; on the desktop and with the
-// processor slowed 4x as a slow phone's.
+// readings shown, beside the same browser decoding the same file in full,
+// through createImageBitmap's resize and at 1/8, in the same page, taking
+// turns; on the desktop and with the processor slowed 4x as a slow
+// phone's.
 //   TAVRIX_SITE=... TAVRIX_NODE_MODULES=... node bench/web/photo.mjs [RUNS]
 import {open, start} from "../../web/tests/browser.mjs";
 import {drawPhoto, fourBands} from "../../web/tests/photos.mjs";
@@ -32,6 +33,18 @@ async function measure(slowdown) {
             page.evaluate(async () => {
                 const started = performance.now();
                 const bitmap = await createImageBitmap(window.benchPhoto);
+                bitmap.close();
+                return performance.now() - started;
+            }),
+        // What the page asks for where there is no ImageDecoder.
+        resized: () =>
+            page.evaluate(async () => {
+                const started = performance.now();
+                const bitmap = await createImageBitmap(window.benchPhoto, {
+                    resizeWidth: 504,
+                    resizeHeight: 378,
+                    resizeQuality: "high",
+                });
                 bitmap.close();
                 return performance.now() - started;
             }),
@@ -70,7 +83,7 @@ async function measure(slowdown) {
             return duration;
         },
     };
-    const times = {full: [], eighth: [], tavrix: []};
+    const times = {full: [], resized: [], eighth: [], tavrix: []};
     for (let run = -2; run < runs; ++run)
         for (const [name, way] of Object.entries(ways)) {
             const time = await way();
@@ -94,9 +107,11 @@ console.log(
         "(a part on paper with a sensor's noise); the phone is the desktop with its processor slowed 4x " +
         "(Chromium's emulation).\n",
 );
-console.log("| screen | the browser decoding it in full | the browser decoding it at 1/8 | Tavrix: chosen to readings shown | Tavrix / full decoding |");
-console.log("| --- | --- | --- | --- | --- |");
+console.log(
+    "| screen | the browser decoding it in full | createImageBitmap resized to 504 x 378 | ImageDecoder at 1/8 | Tavrix: chosen to readings shown | Tavrix / full decoding |",
+);
+console.log("| --- | --- | --- | --- | --- | --- |");
 for (const [name, {times}] of Object.entries(results)) {
     const range = (values) => `${ms(median(values))} (${sorted(values)[0].toFixed(1)} - ${sorted(values).at(-1).toFixed(1)})`;
-    console.log(`| ${name} | ${range(times.full)} | ${range(times.eighth)} | ${range(times.tavrix)} | ${(median(times.tavrix) / median(times.full)).toFixed(2)} |`);
+    console.log(`| ${name} | ${range(times.full)} | ${range(times.resized)} | ${range(times.eighth)} | ${range(times.tavrix)} | ${(median(times.tavrix) / median(times.full)).toFixed(2)} |`);
 }
