@@ -70,59 +70,38 @@ Image Gamma(const Image &image, double gamma) {
     return out;
 }
 
-// The median of the picture's outermost pixels: what fills the corners a
-// turn uncovers, as the ground around the part would.
-std::array<std::uint8_t, 3> EdgeColour(const Image &image) {
-    std::array<std::vector<std::uint8_t>, 3> levels;
-    auto take = [&](int x, int y) {
-        for (std::size_t c = 0; c < 3; ++c)
-            levels[c].push_back(image.rgb[At(image, x, y) + c]);
-    };
-    for (int x = 0; x < image.width; ++x) {
-        take(x, 0);
-        take(x, image.height - 1);
-    }
-    for (int y = 1; y + 1 < image.height; ++y) {
-        take(0, y);
-        take(image.width - 1, y);
-    }
-    std::array<std::uint8_t, 3> median{};
-    for (std::size_t c = 0; c < 3; ++c) {
-        auto middle = levels[c].begin() + std::ptrdiff_t(levels[c].size() / 2);
-        std::nth_element(levels[c].begin(), middle, levels[c].end());
-        median[c] = *middle;
-    }
-    return median;
-}
-
-// Turned clockwise about its middle onto a canvas that holds it whole,
-// sampled bilinearly.
+// Turned clockwise about its middle, as a camera turned so would see it:
+// the largest upright rectangle of the picture's shape (for a turn nearer a
+// quarter, of its shape turned) that lies within the turned picture, so no
+// pixel is made up; sampled bilinearly.
 Image Turned(const Image &image, double degrees) {
     auto exact = [](double v) { return std::abs(v) < 1e-12 ? 0.0 : v; };
     const double c = exact(std::cos(degrees * Pi / 180)), s = exact(std::sin(degrees * Pi / 180));
+    const bool quarter = std::lround(degrees / 90) % 2 != 0;
+    const double width = quarter ? image.height : image.width;
+    const double height = quarter ? image.width : image.height;
+    // The turn beyond the nearest quarter, which the rectangle must shrink for.
+    const double beyond = std::abs(quarter ? c : s), within = std::abs(quarter ? s : c);
+    const double shrink = std::min(width / (width * within + height * beyond),
+                                   height / (width * beyond + height * within));
     Image out;
-    out.width = int(std::ceil(std::abs(image.width * c) + std::abs(image.height * s) - 1e-9));
-    out.height = int(std::ceil(std::abs(image.width * s) + std::abs(image.height * c) - 1e-9));
+    out.width = std::max(1, int(width * shrink) - (beyond > 0 ? 2 : 0));
+    out.height = std::max(1, int(height * shrink) - (beyond > 0 ? 2 : 0));
     out.rgb.resize(std::size_t(out.width) * std::size_t(out.height) * 3);
-    const std::array<std::uint8_t, 3> ground = EdgeColour(image);
+    auto level = [&](int x, int y, std::size_t channel) {
+        x = std::clamp(x, 0, image.width - 1);
+        y = std::clamp(y, 0, image.height - 1);
+        return double(image.rgb[At(image, x, y) + channel]);
+    };
     for (int y = 0; y < out.height; ++y)
         for (int x = 0; x < out.width; ++x) {
             const double dx = x + 0.5 - out.width / 2.0, dy = y + 0.5 - out.height / 2.0;
             // Back into the picture, pixel centres at whole numbers.
             const double sx = c * dx + s * dy + image.width / 2.0 - 0.5;
             const double sy = -s * dx + c * dy + image.height / 2.0 - 0.5;
-            std::uint8_t *to = &out.rgb[At(out, x, y)];
             const int x0 = int(std::floor(sx)), y0 = int(std::floor(sy));
-            if (sx < -0.5 || sy < -0.5 || sx > image.width - 0.5 || sy > image.height - 0.5) {
-                std::copy(ground.begin(), ground.end(), to);
-                continue;
-            }
             const double wx = sx - x0, wy = sy - y0;
-            auto level = [&](int px, int py, std::size_t channel) {
-                px = std::clamp(px, 0, image.width - 1);
-                py = std::clamp(py, 0, image.height - 1);
-                return double(image.rgb[At(image, px, py) + channel]);
-            };
+            std::uint8_t *to = &out.rgb[At(out, x, y)];
             for (std::size_t ch = 0; ch < 3; ++ch) {
                 const double top = level(x0, y0, ch) * (1 - wx) + level(x0 + 1, y0, ch) * wx;
                 const double bottom =
@@ -192,6 +171,7 @@ struct Perturbation {
 const std::vector<Perturbation> &Perturbations() {
     static const std::vector<Perturbation> all{
         {"none", [](const Image &image) { return image; }},
+        {"turned 8 deg", [](const Image &image) { return Turned(image, 8); }},
         {"turned 17 deg", [](const Image &image) { return Turned(image, 17); }},
         {"turned 90 deg", [](const Image &image) { return Turned(image, 90); }},
         {"turned 163 deg", [](const Image &image) { return Turned(image, 163); }},
