@@ -1,6 +1,8 @@
 // A whole tavrix-decode --photo process against djpeg decoding the same
 // JPEG in full, started alternately; prints Markdown table rows of the
-// medians of wall time and peak memory:
+// medians of wall time and peak memory, and the median of the two's ratio
+// pair by pair (a pair's starts are close in time, so the ratio holds
+// while a shared machine's load comes and goes):
 //   bench-photo-speed RUNS FILE TAVRIX_DECODE DJPEG
 #include <fcntl.h>
 #include <spawn.h>
@@ -86,7 +88,13 @@ int main(int argc, char **argv) {
         std::printf("| %s | %.2f | %.2f - %.2f | %.1f |\n", names[i], Median(times[i]),
                     *std::min_element(times[i].begin(), times[i].end()),
                     *std::max_element(times[i].begin(), times[i].end()), Median(memory[i]));
+    std::vector<double> ratios;
+    for (int run = 0; run < runs; ++run)
+        ratios.push_back(times[1][std::size_t(run)] / times[0][std::size_t(run)]);
     std::printf("| **tavrix / djpeg** | **%.2f x** | | %.2f x |\n",
                 Median(times[1]) / Median(times[0]), Median(memory[1]) / Median(memory[0]));
+    std::printf("| tavrix / djpeg, pair by pair | %.2f x | %.2f - %.2f x | |\n", Median(ratios),
+                *std::min_element(ratios.begin(), ratios.end()),
+                *std::max_element(ratios.begin(), ratios.end()));
     return 0;
 }
