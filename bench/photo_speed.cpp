@@ -89,6 +89,7 @@ int main(int argc, char **argv) {
                     *std::min_element(times[i].begin(), times[i].end()),
                     *std::max_element(times[i].begin(), times[i].end()), Median(memory[i]));
     std::vector<double> ratios;
+    ratios.reserve(std::size_t(runs));
     for (int run = 0; run < runs; ++run)
         ratios.push_back(times[1][std::size_t(run)] / times[0][std::size_t(run)]);
     std::printf("| **tavrix / djpeg** | **%.2f x** | | %.2f x |\n",
