@@ -247,6 +247,21 @@ const PhotoCase Cases[] = {
      {},
      "R3",
      " 33.00 kohm +/- 2%"},
+    {"a small part",
+     On(Paper, {Lying(320, 200, 0, Beige, FourBands(Yellow, Viola, Red, Gold), 70)}),
+     {},
+     "R2",
+     "  4.70 kohm +/- 5%"},
+    {"a small part turned on a dark ground",
+     On(Slate, {Lying(320, 200, 20, Beige, FourBands(Brown, Black, Red, Gold), 70)}),
+     {},
+     "R2",
+     "  1.00 kohm +/- 5%"},
+    {"half as bright",
+     Lit(On(Paper, {YellowVioletRedGold}), {0.5, 0.5, 0.5}),
+     {},
+     "R2",
+     "  4.70 kohm +/- 5%"},
 };
 
 class Reading : public testing::TestWithParam<PhotoCase> {};
