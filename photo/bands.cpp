@@ -128,6 +128,10 @@ Profile FindBands(std::span<const Column> measured, bool exposeByBody) {
         ++first;
     while (last > first && Distance(columns[last].colour, profile.body, 0.5) >= 10)
         --last;
+    if (first < n) {
+        profile.from = double(first) / double(n);
+        profile.to = double(last + 1) / double(n);
+    }
 
     std::vector<double> away(n);
     for (std::size_t i = 0; i < n; ++i)
@@ -155,10 +159,24 @@ Profile FindBands(std::span<const Column> measured, bool exposeByBody) {
         // A run at either end is the body's cap or what lies beyond it.
         if (width < narrowest || run.from <= first || run.to > last)
             continue;
-        // The run's middle, away from its blurred edges.
+        // The run's middle, away from its blurred edges; of a band too
+        // narrow to trim, the half of its columns that stand out most.
         const std::size_t trim = width / 5;
-        const auto core = std::span(columns).subspan(run.from + trim, width - 2 * trim);
+        std::vector<Column> core(columns.begin() + std::ptrdiff_t(run.from + trim),
+                                 columns.begin() + std::ptrdiff_t(run.to - trim));
+        if (trim == 0) {
+            std::vector<std::size_t> order(width);
+            for (std::size_t k = 0; k < width; ++k)
+                order[k] = run.from + k;
+            const std::size_t keep = (width + 1) / 2;
+            std::partial_sort(order.begin(), order.begin() + std::ptrdiff_t(keep), order.end(),
+                              [&](std::size_t x, std::size_t y) { return away[x] > away[y]; });
+            core.clear();
+            for (std::size_t k = 0; k < keep; ++k)
+                core.push_back(columns[order[k]]);
+        }
         std::vector<double> spreads;
+        spreads.reserve(core.size());
         for (const Column &c : core)
             spreads.push_back(c.spread);
         Band band;

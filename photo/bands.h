@@ -19,6 +19,8 @@ struct Column {
 struct Profile {
     Lab body;                // the body's own paint
     std::vector<Band> bands; // place along the columns 0 to 1; width in columns
+    double from = 0;         // where the body's own colour starts and ends along
+    double to = 1;           // the columns, 0 to 1
 };
 
 // The colour most of the columns share: the body's paint.

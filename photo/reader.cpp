@@ -26,6 +26,10 @@ constexpr double CloseUpWidth = 0.6;
 // An outer ring this uneven (its median distance from its own median, in
 // CIELAB units) is not a ground but the part itself, cut by the frame.
 constexpr double CloseUpNoise = 8;
+// How far past a found body's ends (a share of its length) the columns
+// reach: the coarse grid finds the ends within a cell or two, and a band
+// near a cap must not be taken for the cap.
+constexpr double PastEnds = 0.1;
 // How near the frame a body's end may lie and still be the whole body.
 constexpr double FrameMargin = 0.03;
 
@@ -379,20 +383,16 @@ std::string PixelsError(const Pixels &pixels) {
 
 // The reading along an axis: columns across the body, one a step along it.
 PhotoReading Along(const Picture &picture, const Gains &gains, bool whiteGround, const Axis &axis,
-                   const Stretch &stretch) {
+                   const Stretch &stretch, double beyond) {
     PhotoReading reading;
     const double length = stretch.to - stretch.from;
     if (length < 4 || stretch.width < 2)
         return reading;
 
-    Body body;
-    const Vec from = axis.centre + stretch.from * axis.along;
-    const Vec to = axis.centre + stretch.to * axis.along;
-    body.from = {from.x, from.y};
-    body.to = {to.x, to.y};
-    body.width = stretch.width;
-
-    const int steps = std::clamp(int(length), 8, MostSteps);
+    // Past the ends found, so that the body's own colour tells where it ends.
+    const Vec from = axis.centre + (stretch.from - beyond * length) * axis.along;
+    const Vec to = axis.centre + (stretch.to + beyond * length) * axis.along;
+    const int steps = std::clamp(int(length * (1 + 2 * beyond)), 8, MostSteps);
     const Vec across{-axis.along.y, axis.along.x};
     auto measure = [&](const Gains &by) {
         std::vector<Column> columns;
@@ -409,13 +409,22 @@ PhotoReading Along(const Picture &picture, const Gains &gains, bool whiteGround,
             columns = measure(gains * *byBody);
     }
     const Profile profile = FindBands(columns, !whiteGround);
+    // Without a margin the ends found stand; with one, the body's colour.
+    const double start = beyond > 0 ? profile.from : 0, end = beyond > 0 ? profile.to : 1;
+    const Vec bodyFrom = from + start * (to - from), bodyTo = from + end * (to - from);
+    Body body;
+    body.from = {bodyFrom.x, bodyFrom.y};
+    body.to = {bodyTo.x, bodyTo.y};
+    body.width = stretch.width;
     body.colour = profile.body;
     reading.body = body;
     reading.bands = profile.bands;
+    const double span = std::max(end - start, 1e-9);
     for (Band &band : reading.bands) {
         const Vec at = from + band.place * (to - from);
         band.at = {at.x, at.y};
-        band.width *= length / steps;
+        band.place = (band.place - start) / span;
+        band.width *= Length(to - from) / steps;
     }
     reading.candidates = Rank(reading.bands, body);
     return reading;
@@ -429,7 +438,7 @@ PhotoReading CloseUp(const Picture &picture, const Coarse &coarse) {
     const double along = wide ? picture.Width() : picture.Height();
     const double across = wide ? picture.Height() : picture.Width();
     return Along(picture, Balance(coarse, nullptr), false, axis,
-                 {-along / 2, along / 2, CloseUpWidth * across});
+                 {-along / 2, along / 2, CloseUpWidth * across}, 0);
 }
 
 } // namespace
@@ -546,7 +555,7 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
             CutByFrame(axis, stretch, picture))
             return CloseUp(picture, coarse);
         // Too few bands on what was found: it may be a piece of a close-up.
-        PhotoReading reading = Along(picture, gains, whiteGround, axis, stretch);
+        PhotoReading reading = Along(picture, gains, whiteGround, axis, stretch, PastEnds);
         if (reading.candidates.empty()) {
             PhotoReading closeUp = CloseUp(picture, coarse);
             if (!closeUp.candidates.empty())
@@ -554,7 +563,7 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
         }
         return reading;
     }
-    return Along(picture, gains, whiteGround, axis, stretch);
+    return Along(picture, gains, whiteGround, axis, stretch, 0);
 }
 
 } // namespace tavrix::photo
