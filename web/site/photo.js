@@ -212,6 +212,10 @@ export function photoReader(tavrix, openReading, filled) {
         input.click();
     }
 
+    // Another dialog in front (the printed code's) keeps it: a photo then
+    // would stack a second modal dialog on the first, as the window never does.
+    const otherDialogOpen = () => [...document.querySelectorAll("dialog[open]")].some((open) => open !== dialog);
+
     opener.addEventListener("click", choose);
     input.addEventListener("change", () => {
         const [file] = input.files;
@@ -223,7 +227,8 @@ export function photoReader(tavrix, openReading, filled) {
     document.addEventListener("keydown", (event) => {
         if (event.key.toLowerCase() === "o" && event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey) {
             event.preventDefault();
-            choose();
+            if (!otherDialogOpen())
+                choose();
         }
     });
     // A file dropped anywhere on the page, the dialog too.
@@ -237,14 +242,16 @@ export function photoReader(tavrix, openReading, filled) {
         const [file] = event.dataTransfer?.files ?? [];
         if (!file)
             return;
+        // Taken either way, or the browser would leave the page for the file.
         event.preventDefault();
-        load(file, file.name);
+        if (!otherDialogOpen())
+            load(file, file.name);
     });
     // An image pasted: a text field keeps a paste that has text for itself.
     document.addEventListener("paste", (event) => {
         const data = event.clipboardData;
         const file = [...(data?.files ?? [])].find((pasted) => pasted.type.startsWith("image/"));
-        if (!file)
+        if (!file || otherDialogOpen())
             return;
         if (event.target.closest?.("input, textarea, [contenteditable]") && data.types.includes("text/plain"))
             return;

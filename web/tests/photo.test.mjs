@@ -190,6 +190,31 @@ describe("photos", () => {
         await context.close();
     });
 
+    test("with the printed-code dialog in front, a drop or Ctrl+O opens no photo over it", async () => {
+        const {context, page, errors} = await open(site, "#R2");
+        const photo = await drawPhoto(page, [fourBands]);
+        await page.click("#printed-open");
+        await page.waitForSelector("#printed[open]");
+        const taken = await page.evaluate((base64) => {
+            const bytes = Uint8Array.from(atob(base64), (character) => character.charCodeAt(0));
+            const transfer = new DataTransfer();
+            transfer.items.add(new File([bytes], "dropped.png", {type: "image/png"}));
+            const drop = new DragEvent("drop", {dataTransfer: transfer, bubbles: true, cancelable: true});
+            return !document.getElementById("printed-code").dispatchEvent(drop);
+        }, photo.toString("base64"));
+        // Taken, so the browser does not leave the page for the file.
+        assert.equal(taken, true);
+        let chooserOpened = false;
+        page.on("filechooser", () => (chooserOpened = true));
+        await page.keyboard.press("Control+O");
+        await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 300)));
+        assert.equal(chooserOpened, false);
+        assert.equal(await page.isVisible("#photo"), false);
+        assert.equal(await page.isVisible("#printed"), true);
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+
     test("an image pasted with Ctrl+V is read; a find field keeps a paste with text", async () => {
         const {context, page, errors} = await open(site, "#R2");
         await context.grantPermissions(["clipboard-read", "clipboard-write"]);
