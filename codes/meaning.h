@@ -198,8 +198,10 @@ std::string MeaningText(const BandList &band, std::size_t item);
 template <typename Row, std::size_t N>
 constexpr bool IndexIsDigit(const std::array<Row, N> &items) {
     for (std::size_t i = 0; i < N; ++i) {
-        const Digit *digit = std::get_if<Digit>(&items[i].meaning);
-        if (!digit || digit->value != int(i))
+        // Not get_if: GCC's undefined-behaviour sanitizer makes its null
+        // check on a global's address no constant expression.
+        const Meaning &meaning = items[i].meaning;
+        if (!std::holds_alternative<Digit>(meaning) || std::get<Digit>(meaning).value != int(i))
             return false;
     }
     return true;
