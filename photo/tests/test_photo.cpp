@@ -398,6 +398,98 @@ TEST(Ambiguous, BothColoursAreCandidates) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "  2.00 kohm +/- 5%"), lines.end());
 }
 
+// Mirrored or turned half round, a part reads the same: the same line, and
+// the body's ends where the drawn ends went.
+struct SymmetryCase {
+    const char *name;
+    Scene scene;
+    const char *line;
+};
+
+std::ostream &operator<<(std::ostream &out, const SymmetryCase &c) {
+    return out << c.name;
+}
+
+class Symmetry : public testing::TestWithParam<SymmetryCase> {};
+
+// Each pixel moved to where mirroring left to right (and, for a half turn,
+// top to bottom too) puts it.
+std::vector<std::uint8_t> Flipped(const std::vector<std::uint8_t> &rgb, int width, int height,
+                                  bool upsideDown) {
+    std::vector<std::uint8_t> out(rgb.size());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int toY = upsideDown ? height - 1 - y : y;
+            const auto from = (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 3;
+            const auto to =
+                (std::size_t(toY) * std::size_t(width) + std::size_t(width - 1 - x)) * 3;
+            std::copy_n(rgb.begin() + std::ptrdiff_t(from), 3, out.begin() + std::ptrdiff_t(to));
+        }
+    return out;
+}
+
+TEST_P(Symmetry, MirroredAndTurnedReadTheSame) {
+    const SymmetryCase &c = GetParam();
+    const Scene &scene = c.scene;
+    const Part &part = scene.parts.front();
+    const std::vector<std::uint8_t> rgb = Render(scene);
+    // The drawn body's ends.
+    const double turn = part.degrees * 3.14159265358979323846 / 180;
+    const Point ends[] = {
+        {part.x - part.length / 2 * std::cos(turn), part.y - part.length / 2 * std::sin(turn)},
+        {part.x + part.length / 2 * std::cos(turn), part.y + part.length / 2 * std::sin(turn)}};
+    for (const bool upsideDown : {false, true}) {
+        SCOPED_TRACE(upsideDown ? "turned half round" : "mirrored");
+        auto moved = [&](Point p) {
+            return Point{scene.width - p.x, upsideDown ? scene.height - p.y : p.y};
+        };
+        for (const bool flip : {false, true}) {
+            const std::vector<std::uint8_t> pixels =
+                flip ? Flipped(rgb, scene.width, scene.height, upsideDown) : rgb;
+            const PhotoReading reading =
+                Read({pixels, scene.width, scene.height, std::ptrdiff_t(scene.width) * 3});
+            SCOPED_TRACE(Described(reading));
+            ASSERT_TRUE(reading.body);
+            ASSERT_FALSE(reading.candidates.empty());
+            EXPECT_EQ(reading.candidates.front().line, c.line);
+            const Point first = flip ? moved(ends[0]) : ends[0];
+            const Point last = flip ? moved(ends[1]) : ends[1];
+            const Body &body = *reading.body;
+            const bool fromFirst = Apart(body.from, first) < Apart(body.from, last);
+            // A small part lies on few cells of the coarse grid.
+            const double slack = 0.15 * part.length;
+            EXPECT_LT(Apart(fromFirst ? body.from : body.to, first), slack);
+            EXPECT_LT(Apart(fromFirst ? body.to : body.from, last), slack);
+            EXPECT_EQ(reading.bands.size(), part.bands.size());
+        }
+    }
+}
+
+// Small parts with a band near the body's end, where rounding the body's
+// ends to the coarse grid on one side only loses it.
+const SymmetryCase SymmetryCases[] = {
+    {"three bands, the first at the end",
+     On(Paper, {Lying(300, 210, -40, Beige, {{0.07, Red}, {0.27, Viola}, {0.47, Red}}, 60)}),
+     "  2.70 kohm +/- 20 %"},
+    {"four bands, the last at the end",
+     On(Paper, {Lying(330, 190, 25, Beige,
+                      {{0.2, Yellow}, {0.34, Viola}, {0.48, Red}, {0.93, Gold}}, 70)}),
+     "  4.70 kohm +/- 5%"},
+    {"five bands on a blue body, dark ground",
+     On(Slate,
+        {Lying(310, 200, 60, MetalBlue,
+               {{0.07, Brown}, {0.22, Black}, {0.37, Black}, {0.52, Red}, {0.85, Brown}}, 90)}),
+     " 10.00 kohm +/- 1%"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Parts, Symmetry, testing::ValuesIn(SymmetryCases),
+                         [](const testing::TestParamInfo<SymmetryCase> &info) {
+                             std::string name;
+                             for (const char *p = info.param.name; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
 TEST(NoPart, PlainGroundHasNoBody) {
     for (std::uint32_t ground : {Paper, Slate}) {
         const Scene scene = On(ground, {});
