@@ -23,6 +23,11 @@ constexpr double AcrossShare = 0.3;
 constexpr int MostSteps = 400;
 // How much of a close-up's shorter side the body takes.
 constexpr double CloseUpWidth = 0.6;
+// The share of a close-up's shorter side, as a radius about its middle,
+// where its axis is looked for; and how clearly one direction must stand
+// out there to be taken for it.
+constexpr double CloseUpDisc = 0.3;
+constexpr double CloseUpCoherence = 0.2;
 // An outer ring this uneven (its median distance from its own median, in
 // CIELAB units) is not a ground but the part itself, cut by the frame.
 constexpr double CloseUpNoise = 8;
@@ -430,15 +435,63 @@ PhotoReading Along(const Picture &picture, const Gains &gains, bool whiteGround,
     return reading;
 }
 
-// A close-up: the body runs along the picture's longer side, and what the
-// outer ring showed was the part, not a white ground.
+// A close-up's axis from the picture itself: the structure tensor of the
+// colour's gradients in its middle (a disc inside the body, where the
+// band edges are) shows how the edges lie, or the longer side is taken
+// when they lie every way.
+Vec CloseUpAlong(const Coarse &coarse) {
+    std::vector<Lab> lab(coarse.cells.size());
+    for (std::size_t i = 0; i < lab.size(); ++i)
+        lab[i] = ToLab(coarse.cells[i]);
+    const double cx = (coarse.width - 1) / 2.0, cy = (coarse.height - 1) / 2.0;
+    const double radius = CloseUpDisc * std::min(coarse.width, coarse.height);
+    double xx = 0, xy = 0, yy = 0;
+    for (int y = 1; y + 1 < coarse.height; ++y)
+        for (int x = 1; x + 1 < coarse.width; ++x) {
+            if (std::hypot(x - cx, y - cy) > radius)
+                continue;
+            const Lab &l = lab[coarse.Index(x - 1, y)], &r = lab[coarse.Index(x + 1, y)];
+            const Lab &u = lab[coarse.Index(x, y - 1)], &d = lab[coarse.Index(x, y + 1)];
+            const double gradients[3][2] = {
+                {r.L - l.L, d.L - u.L}, {r.a - l.a, d.a - u.a}, {r.b - l.b, d.b - u.b}};
+            for (const auto &g : gradients) {
+                xx += g[0] * g[0];
+                xy += g[0] * g[1];
+                yy += g[1] * g[1];
+            }
+        }
+    const bool wide = coarse.width >= coarse.height;
+    const double total = xx + yy;
+    // How much one direction stands out: 0 for none, 1 for one alone.
+    const double coherence = total > 0 ? std::hypot(xx - yy, 2 * xy) / total : 0;
+    if (coherence < CloseUpCoherence)
+        return wide ? Vec{1, 0} : Vec{0, 1};
+    // Band edges cross the axis; the glare's and the outline's run along
+    // it: either way the edges lie square to it or along it. Of the two,
+    // the axis is the one nearer the longer side (a body at a steeper
+    // slope would not be cut by the frame at both ends).
+    double angle = 0.5 * std::atan2(2 * xy, xx - yy);
+    const double quarter = std::acos(0.0);
+    const double side = wide ? 0 : quarter;
+    if (std::abs(std::remainder(angle - side, 2 * quarter)) > quarter / 2)
+        angle += quarter;
+    return {std::cos(angle), std::sin(angle)};
+}
+
+// A close-up: the body runs through the middle along the axis its bands
+// show, and what the outer ring showed was the part, not a white ground.
 PhotoReading CloseUp(const Picture &picture, const Coarse &coarse) {
-    const bool wide = picture.Width() >= picture.Height();
-    const Axis axis{{picture.Width() / 2.0, picture.Height() / 2.0}, wide ? Vec{1, 0} : Vec{0, 1}};
-    const double along = wide ? picture.Width() : picture.Height();
-    const double across = wide ? picture.Height() : picture.Width();
-    return Along(picture, Balance(coarse, nullptr), false, axis,
-                 {-along / 2, along / 2, CloseUpWidth * across}, 0);
+    const Vec along = CloseUpAlong(coarse);
+    const Vec centre{picture.Width() / 2.0, picture.Height() / 2.0};
+    // The axis within the frame, either way from the middle.
+    const double half = std::min(std::abs(along.x) > 1e-9 ? centre.x / std::abs(along.x) : 1e300,
+                                 std::abs(along.y) > 1e-9 ? centre.y / std::abs(along.y) : 1e300);
+    // The frame's extent across the axis.
+    const double acrossHalf =
+        std::min(std::abs(along.y) > 1e-9 ? centre.x / std::abs(along.y) : 1e300,
+                 std::abs(along.x) > 1e-9 ? centre.y / std::abs(along.x) : 1e300);
+    return Along(picture, Balance(coarse, nullptr), false, {centre, along},
+                 {-half, half, CloseUpWidth * std::min(2 * acrossHalf, 2 * half)}, 0);
 }
 
 } // namespace
