@@ -386,9 +386,16 @@ std::string PixelsError(const Pixels &pixels) {
     return {};
 }
 
+// Where the body read along an axis ends: where it was given (by the hint),
+// where the columns of its own colour end, or (a close-up) at the frame
+// unless more than a few columns there are not of its colour: those are a
+// band or a cap's shade the frame cuts, the rest the ground past its end.
+enum class Ends : std::uint8_t { Given, ByColour, FrameOrColour };
+constexpr double FrameCut = 0.05;
+
 // The reading along an axis: columns across the body, one a step along it.
 PhotoReading Along(const Picture &picture, const Gains &gains, bool whiteGround, const Axis &axis,
-                   const Stretch &stretch, double beyond) {
+                   const Stretch &stretch, double beyond, Ends ends) {
     PhotoReading reading;
     const double length = stretch.to - stretch.from;
     if (length < 4 || stretch.width < 2)
@@ -414,8 +421,10 @@ PhotoReading Along(const Picture &picture, const Gains &gains, bool whiteGround,
             columns = measure(gains * *byBody);
     }
     const Profile profile = FindBands(columns, !whiteGround);
-    // Without a margin the ends found stand; with one, the body's colour.
-    const double start = beyond > 0 ? profile.from : 0, end = beyond > 0 ? profile.to : 1;
+    // The ends given stand, or the body's colour tells where it ends.
+    const double cut = ends == Ends::Given ? 2 : ends == Ends::FrameOrColour ? FrameCut : 0;
+    const double start = profile.from > cut ? profile.from : 0;
+    const double end = 1 - profile.to > cut ? profile.to : 1;
     const Vec bodyFrom = from + start * (to - from), bodyTo = from + end * (to - from);
     Body body;
     body.from = {bodyFrom.x, bodyFrom.y};
@@ -491,7 +500,8 @@ PhotoReading CloseUp(const Picture &picture, const Coarse &coarse) {
         std::min(std::abs(along.y) > 1e-9 ? centre.x / std::abs(along.y) : 1e300,
                  std::abs(along.x) > 1e-9 ? centre.y / std::abs(along.x) : 1e300);
     return Along(picture, Balance(coarse, nullptr), false, {centre, along},
-                 {-half, half, CloseUpWidth * std::min(2 * acrossHalf, 2 * half)}, 0);
+                 {-half, half, CloseUpWidth * std::min(2 * acrossHalf, 2 * half)}, 0,
+                 Ends::FrameOrColour);
 }
 
 } // namespace
@@ -608,7 +618,8 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
             CutByFrame(axis, stretch, picture))
             return CloseUp(picture, coarse);
         // Too few bands on what was found: it may be a piece of a close-up.
-        PhotoReading reading = Along(picture, gains, whiteGround, axis, stretch, PastEnds);
+        PhotoReading reading =
+            Along(picture, gains, whiteGround, axis, stretch, PastEnds, Ends::ByColour);
         if (reading.candidates.empty()) {
             PhotoReading closeUp = CloseUp(picture, coarse);
             if (!closeUp.candidates.empty())
@@ -616,7 +627,7 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
         }
         return reading;
     }
-    return Along(picture, gains, whiteGround, axis, stretch, 0);
+    return Along(picture, gains, whiteGround, axis, stretch, 0, Ends::Given);
 }
 
 } // namespace tavrix::photo

@@ -103,6 +103,18 @@ Part CloseUp(const Scene &frame, double degrees, std::uint32_t body,
     return part;
 }
 
+// A close-up cut by the frame at its right end only, its left end at this
+// column.
+Scene CutAtOneEnd(Scene frame, double leftEnd, std::uint32_t body,
+                  const std::vector<std::pair<double, Colour>> &columns) {
+    Part part = CloseUp(frame, 0, body, {});
+    part.x = leftEnd + part.length / 2;
+    for (const auto &[column, colour] : columns)
+        part.bands.push_back({(column - part.x) / part.length + 0.5, colour});
+    frame.parts = {part};
+    return frame;
+}
+
 Scene Framed(int width, int height, std::uint32_t ground) {
     Scene scene;
     scene.width = width;
@@ -261,6 +273,18 @@ const PhotoCase Cases[] = {
      {},
      "R3",
      " 33.00 kohm +/- 2%"},
+    {"a close-up cut at one end only",
+     CutAtOneEnd(Framed(640, 200, Paper), 60, Beige,
+                 {{150, Yellow}, {230, Viola}, {310, Red}, {470, Gold}}),
+     {},
+     "R2",
+     "  4.70 kohm +/- 5%"},
+    {"a blue close-up cut at one end only",
+     CutAtOneEnd(Framed(560, 180, Paper), 90, MetalBlue,
+                 {{170, Brown}, {240, Black}, {310, Black}, {380, Red}, {500, Brown}}),
+     {},
+     "R3",
+     " 10.00 kohm +/- 1%"},
     {"a small part",
      On(Paper, {Lying(320, 200, 0, Beige, FourBands(Yellow, Viola, Red, Gold), 70)}),
      {},
