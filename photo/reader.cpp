@@ -21,6 +21,10 @@ constexpr int AcrossSamples = 13;
 constexpr double AcrossShare = 0.3;
 // The most steps along the body.
 constexpr int MostSteps = 400;
+// The fewest: a small body is sampled finer than its pixels, so that a
+// band two or three pixels wide still spans enough columns to outlast the
+// smoothing along the body and the trimming of its blurred edges.
+constexpr int LeastSteps = 200;
 // How much of a close-up's shorter side the body takes.
 constexpr double CloseUpWidth = 0.6;
 // The share of a close-up's shorter side, as a radius about its middle,
@@ -404,7 +408,7 @@ PhotoReading Along(const Picture &picture, const Gains &gains, bool whiteGround,
     // Past the ends found, so that the body's own colour tells where it ends.
     const Vec from = axis.centre + (stretch.from - beyond * length) * axis.along;
     const Vec to = axis.centre + (stretch.to + beyond * length) * axis.along;
-    const int steps = std::clamp(int(length * (1 + 2 * beyond)), 8, MostSteps);
+    const int steps = std::clamp(int(length * (1 + 2 * beyond)), LeastSteps, MostSteps);
     const Vec across{-axis.along.y, axis.along.x};
     auto measure = [&](const Gains &by) {
         std::vector<Column> columns;

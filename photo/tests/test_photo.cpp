@@ -57,6 +57,12 @@ Scene On(std::uint32_t ground, std::vector<Part> parts) {
     return scene;
 }
 
+Scene Sized(Scene scene, int width, int height) {
+    scene.width = width;
+    scene.height = height;
+    return scene;
+}
+
 Scene Lit(Scene scene, std::array<double, 3> light) {
     scene.light = light;
     return scene;
@@ -287,6 +293,13 @@ const PhotoCase Cases[] = {
      " 10.00 kohm +/- 1%"},
     {"a small part",
      On(Paper, {Lying(320, 200, 0, Beige, FourBands(Yellow, Viola, Red, Gold), 70)}),
+     {},
+     "R2",
+     "  4.70 kohm +/- 5%"},
+    // A part a few dozen pixels long: each band only two or three wide.
+    {"a tiny part in a small picture",
+     Sized(On(Paper, {Lying(120, 80, -30, Beige, FourBands(Yellow, Viola, Red, Gold), 34)}), 240,
+           160),
      {},
      "R2",
      "  4.70 kohm +/- 5%"},
