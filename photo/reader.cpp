@@ -300,10 +300,24 @@ Stretch BodyStretch(std::span<const Vec> points, const Axis &axis, double cell) 
         low = std::min(low, t);
         high = std::max(high, t);
     }
-    const int bins = int((high - low) / cell) + 1;
+    // Bins a cell long centred on the lowest point: cells' centres along a
+    // straight axis fall in their middles, so neither end is rounded off
+    // more than the other. A bin's width is how far across its cells reach:
+    // on a slanting axis the number of cell centres a bin holds varies.
+    auto bin = [&](double t) { return std::size_t(std::floor((t - low) / cell + 0.5)); };
+    const int bins = int(bin(high)) + 1;
+    const Vec across{-axis.along.y, axis.along.x};
+    std::vector<double> lowest(std::size_t(bins), 1e300), highest(std::size_t(bins), -1e300);
+    for (Vec p : points) {
+        const std::size_t i = bin(Dot(p - axis.centre, axis.along));
+        const double s = Dot(p - axis.centre, across);
+        lowest[i] = std::min(lowest[i], s);
+        highest[i] = std::max(highest[i], s);
+    }
     std::vector<double> widths(std::size_t(bins), 0);
-    for (Vec p : points)
-        widths[std::size_t((Dot(p - axis.centre, axis.along) - low) / cell)] += 1;
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        if (highest[i] >= lowest[i])
+            widths[i] = highest[i] - lowest[i] + cell;
     std::vector<double> nonzero;
     for (double w : widths)
         if (w > 0)
@@ -326,7 +340,7 @@ Stretch BodyStretch(std::span<const Vec> points, const Axis &axis, double cell) 
         }
     }
     std::vector<double> bodyWidths(widths.begin() + bestFrom, widths.begin() + bestTo + 1);
-    return {low + bestFrom * cell, low + (bestTo + 1) * cell, Median(bodyWidths) * cell};
+    return {low + (bestFrom - 0.5) * cell, low + (bestTo + 0.5) * cell, Median(bodyWidths)};
 }
 
 Column Across(const Picture &picture, const Gains &gains, Vec at, Vec across, double half) {
