@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 
 namespace tavrix::photo {
@@ -133,11 +135,15 @@ struct Coarse {
         // A few pixels of each cell stand for it: the cells only need to
         // tell the part from the ground. Row by row, as the pixels lie.
         const int step = std::max(1, cell - 1);
-        std::vector<int> counts(cells.size(), 0);
+        // A cell's count of samples is its column's times its row's.
+        std::vector<int> countsX(std::size_t(width), 0), countsY(std::size_t(height), 0);
+        for (int x = 0; x < picture.Width(); x += step)
+            ++countsX[std::size_t(x / cell)];
+        for (int y = 0; y < picture.Height(); y += step)
+            ++countsY[std::size_t(y / cell)];
         for (int y = 0; y < picture.Height(); y += step) {
             const std::uint8_t *row = picture.Row(y);
             Linear *line = cells.data() + std::size_t(y / cell) * std::size_t(width);
-            int *lineCounts = counts.data() + std::size_t(y / cell) * std::size_t(width);
             for (int x = 0; x < picture.Width(); x += step) {
                 const std::uint8_t *p = row + std::ptrdiff_t(x) * picture.Channels();
                 const Linear c = ToLinear(p[0], p[1], p[2]);
@@ -145,17 +151,18 @@ struct Coarse {
                 sum.r += c.r;
                 sum.g += c.g;
                 sum.b += c.b;
-                ++lineCounts[x / cell];
             }
         }
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            const int cx = int(i) % width, cy = int(i) / width;
-            // A cell of the last row or column that no step fell in.
-            if (counts[i] == 0)
-                cells[i] = picture.At(cx * cell, cy * cell);
-            else
-                cells[i] = {cells[i].r / counts[i], cells[i].g / counts[i], cells[i].b / counts[i]};
-        }
+        for (int cy = 0; cy < height; ++cy)
+            for (int cx = 0; cx < width; ++cx) {
+                Linear &c = cells[Index(cx, cy)];
+                const int count = countsX[std::size_t(cx)] * countsY[std::size_t(cy)];
+                // A cell of the last row or column that no step fell in.
+                if (count == 0)
+                    c = picture.At(cx * cell, cy * cell);
+                else
+                    c = {c.r / count, c.g / count, c.b / count};
+            }
     }
 
     Vec Centre(int cx, int cy) const { return {(cx + 0.5) * cell, (cy + 0.5) * cell}; }
@@ -196,19 +203,23 @@ Gains Balance(const Coarse &coarse, const Linear *white) {
     }
     // Without one, the glare: the brightest cells show the lamp's colour
     // (a varnished body reflects it as it comes), unless they are clipped.
-    std::vector<const Linear *> cells;
-    for (const Linear &c : coarse.cells)
-        cells.push_back(&c);
+    // Indices, not pointers: half the memory to touch.
+    std::vector<std::uint32_t> cells(coarse.cells.size());
+    std::iota(cells.begin(), cells.end(), 0U);
     const std::size_t top = std::max<std::size_t>(1, cells.size() / 100);
-    auto brightness = [](const Linear *c) { return c->r + c->g + c->b; };
+    auto brightness = [&](std::uint32_t i) {
+        const Linear &c = coarse.cells[i];
+        return c.r + c.g + c.b;
+    };
     std::nth_element(
         cells.begin(), cells.begin() + std::ptrdiff_t(top) - 1, cells.end(),
-        [&](const Linear *x, const Linear *y) { return brightness(x) > brightness(y); });
+        [&](std::uint32_t x, std::uint32_t y) { return brightness(x) > brightness(y); });
     Linear glare;
     for (std::size_t i = 0; i < top; ++i) {
-        glare.r += cells[i]->r;
-        glare.g += cells[i]->g;
-        glare.b += cells[i]->b;
+        const Linear &c = coarse.cells[cells[i]];
+        glare.r += c.r;
+        glare.g += c.g;
+        glare.b += c.b;
     }
     const double grey = (glare.r + glare.g + glare.b) / 3;
     auto gain = [&](double channel) {
@@ -539,18 +550,22 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
     const Gains gains = Balance(coarse, whiteGround ? &ground : nullptr);
     const Lab groundLab = ToLab(gains.Apply(ground));
 
-    // The part: cells that differ from the ground.
-    std::vector<double> distances(coarse.cells.size());
-    for (std::size_t i = 0; i < coarse.cells.size(); ++i)
-        distances[i] = Distance(ToLab(gains.Apply(coarse.cells[i])), groundLab);
-    // Above the ground's own noise: the spread of the outer ring's cells.
+    // The part: cells that differ from the ground, above the ground's own
+    // noise (the spread of the outer ring's cells).
+    auto distance = [&](const Linear &cell) {
+        return Distance(ToLab(gains.Apply(cell)), groundLab);
+    };
     std::vector<double> ring;
     for (int y = 0; y < coarse.height; ++y)
         for (int x = 0; x < coarse.width; ++x)
             if (x == 0 || y == 0 || x == coarse.width - 1 || y == coarse.height - 1)
-                ring.push_back(distances[coarse.Index(x, y)]);
+                ring.push_back(distance(coarse.cells[coarse.Index(x, y)]));
     const double groundNoise = Median(ring);
     const double threshold = std::max(10.0, 3 * groundNoise + 6);
+    // A byte a cell rather than its distance: less memory to touch.
+    std::vector<std::uint8_t> isPart(coarse.cells.size());
+    std::transform(coarse.cells.begin(), coarse.cells.end(), isPart.begin(),
+                   [&](const Linear &cell) { return distance(cell) > threshold ? 1 : 0; });
 
     std::vector<Vec> points;
     Axis axis;
@@ -565,8 +580,7 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
         for (int y = 0; y < coarse.height; ++y)
             for (int x = 0; x < coarse.width; ++x) {
                 const Vec p = coarse.Centre(x, y) - axis.centre;
-                if (distances[coarse.Index(x, y)] > threshold &&
-                    std::abs(Dot(p, axis.along)) <= length / 2 &&
+                if (isPart[coarse.Index(x, y)] != 0 && std::abs(Dot(p, axis.along)) <= length / 2 &&
                     std::abs(Dot(p, across)) <= 0.3 * length + coarse.cell)
                     points.push_back(p + axis.centre);
             }
@@ -582,13 +596,17 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
             stretch.width = 0.25 * length;
     } else {
         // The largest connected patch of part cells.
-        std::vector<int> patch(coarse.cells.size(), -1);
+        // Patches touching at a corner are one, so every 2 by 2 cells hold
+        // at most one: their labels fit in 16 bits.
+        static_assert((CoarseCells + 1) / 2 * ((CoarseCells + 1) / 2) <=
+                      std::numeric_limits<std::int16_t>::max());
+        std::vector<std::int16_t> patch(coarse.cells.size(), -1);
         std::vector<int> sizes;
         std::vector<std::size_t> queue;
         for (std::size_t start = 0; start < coarse.cells.size(); ++start) {
-            if (patch[start] >= 0 || distances[start] <= threshold)
+            if (patch[start] >= 0 || isPart[start] == 0)
                 continue;
-            const int label = int(sizes.size());
+            const auto label = std::int16_t(sizes.size());
             sizes.push_back(0);
             queue.assign(1, start);
             patch[start] = label;
@@ -603,7 +621,7 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
                         if (nx < 0 || ny < 0 || nx >= coarse.width || ny >= coarse.height)
                             continue;
                         const std::size_t n = coarse.Index(nx, ny);
-                        if (patch[n] < 0 && distances[n] > threshold) {
+                        if (patch[n] < 0 && isPart[n] != 0) {
                             patch[n] = label;
                             queue.push_back(n);
                         }
