@@ -478,18 +478,30 @@ PhotoReading Along(const Picture &picture, const Gains &gains, bool whiteGround,
 // band edges are) shows how the edges lie, or the longer side is taken
 // when they lie every way.
 Vec CloseUpAlong(const Coarse &coarse) {
-    std::vector<Lab> lab(coarse.cells.size());
-    for (std::size_t i = 0; i < lab.size(); ++i)
-        lab[i] = ToLab(coarse.cells[i]);
+    // Three rows of CIELAB at a time, the row above, this one and the one
+    // below, not the whole grid: less memory to touch.
+    const auto width = std::size_t(coarse.width);
+    std::vector<Lab> rows(3 * width);
+    auto row = [&](int y) { return rows.data() + std::size_t(y % 3) * width; };
+    auto convert = [&](int y) {
+        for (int x = 0; x < coarse.width; ++x)
+            row(y)[x] = ToLab(coarse.cells[coarse.Index(x, y)]);
+    };
     const double cx = (coarse.width - 1) / 2.0, cy = (coarse.height - 1) / 2.0;
     const double radius = CloseUpDisc * std::min(coarse.width, coarse.height);
     double xx = 0, xy = 0, yy = 0;
-    for (int y = 1; y + 1 < coarse.height; ++y)
+    if (coarse.height >= 3) {
+        convert(0);
+        convert(1);
+    }
+    for (int y = 1; y + 1 < coarse.height; ++y) {
+        convert(y + 1);
+        const Lab *above = row(y - 1), *here = row(y), *below = row(y + 1);
         for (int x = 1; x + 1 < coarse.width; ++x) {
             if (std::hypot(x - cx, y - cy) > radius)
                 continue;
-            const Lab &l = lab[coarse.Index(x - 1, y)], &r = lab[coarse.Index(x + 1, y)];
-            const Lab &u = lab[coarse.Index(x, y - 1)], &d = lab[coarse.Index(x, y + 1)];
+            const Lab &l = here[x - 1], &r = here[x + 1];
+            const Lab &u = above[x], &d = below[x];
             const double gradients[3][2] = {
                 {r.L - l.L, d.L - u.L}, {r.a - l.a, d.a - u.a}, {r.b - l.b, d.b - u.b}};
             for (const auto &g : gradients) {
@@ -498,6 +510,7 @@ Vec CloseUpAlong(const Coarse &coarse) {
                 yy += g[1] * g[1];
             }
         }
+    }
     const bool wide = coarse.width >= coarse.height;
     const double total = xx + yy;
     // How much one direction stands out: 0 for none, 1 for one alone.
