@@ -338,21 +338,9 @@ private slots:
     }
 
     void thePageMenuOpensIt() {
-        bool chosen = false;
-        QTimer::singleShot(0, [&] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            // From About, the second entry after the pages.
-            QTest::keyClick(menu, Qt::Key_Down);
-            QTest::keyClick(menu, Qt::Key_Down);
-            QCOMPARE(menu->activeAction()->text(),
-                     Tr("Read from a photo\u2026", "Olvasás fényképről\u2026"));
-            QTest::keyClick(menu, Qt::Key_Return);
-            chosen = true;
-        });
-        QTest::keyClick(driver->find("Button1"), Qt::Key_0, Qt::AltModifier);
-        QVERIFY(chosen);
+        // From About, the second entry after the pages.
+        QVERIFY(TakeFromPageMenu(*driver, 2,
+                                 Tr("Read from a photo\u2026", "Olvasás fényképről\u2026")));
         QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
         QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activeModalWidget());

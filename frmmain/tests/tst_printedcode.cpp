@@ -147,20 +147,9 @@ private slots:
     }
 
     void thePageMenuOpensIt() {
-        bool chosen = false;
-        QTimer::singleShot(0, [&] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            // From About, the entry after the pages.
-            QTest::keyClick(menu, Qt::Key_Down);
-            QCOMPARE(menu->activeAction()->text(),
-                     Tr("Read a printed code\u2026", "Nyomtatott kód olvasása\u2026"));
-            QTest::keyClick(menu, Qt::Key_Return);
-            chosen = true;
-        });
-        QTest::keyClick(driver->find("Button1"), Qt::Key_0, Qt::AltModifier);
-        QVERIFY(chosen);
+        // From About, the entry after the pages.
+        QVERIFY(TakeFromPageMenu(*driver, 1,
+                                 Tr("Read a printed code\u2026", "Nyomtatott kód olvasása\u2026")));
         QTRY_VERIFY(Dialog()->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(Dialog()));
         QTRY_COMPARE(QApplication::focusWidget(), Field());

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -116,6 +117,24 @@ inline QStringList MenuTexts(const QMenu *menu) {
         if (!action->isSeparator())
             texts.append(action->text());
     return texts;
+}
+
+// Opens the page menu with Alt+0, goes down steps entries, checks that entry's
+// text and takes it; true when the menu opened and the entry was taken.
+inline bool TakeFromPageMenu(WindowDriver &driver, int steps, const QString &text) {
+    bool taken = false;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (int step = 0; step < steps; ++step)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction()->text(), text);
+        QTest::keyClick(menu, Qt::Key_Return);
+        taken = true;
+    });
+    QTest::keyClick(driver.find("Button1"), Qt::Key_0, Qt::AltModifier);
+    return taken;
 }
 
 // Starts the module once, and opens a fresh, active window for every test
