@@ -74,6 +74,7 @@ public:
     int Width() const { return pixels_.width; }
     int Height() const { return pixels_.height; }
     int Channels() const { return channels_; }
+    std::ptrdiff_t Stride() const { return pixels_.stride; }
     const std::uint8_t *Row(int y) const {
         return pixels_.bytes.data() + std::ptrdiff_t(y) * pixels_.stride;
     }
@@ -119,21 +120,30 @@ Lab MedianLab(std::span<const Lab> colours) {
     return {Median(L), Median(a), Median(b)};
 }
 
+// A cell's colour, in linear light: single precision, as the levels are,
+// halves the grid, the largest block of memory the reader touches.
+struct CellColour {
+    float r = 0;
+    float g = 0;
+    float b = 0;
+    operator Linear() const { return {r, g, b}; }
+};
+
 // The picture averaged over square cells.
 struct Coarse {
     int cell = 1;
     int width = 0;
     int height = 0;
-    std::vector<Linear> cells;
+    std::vector<CellColour> cells;
 
     explicit Coarse(const Picture &picture) {
         cell = std::max(1, (std::max(picture.Width(), picture.Height()) + CoarseCells - 1) /
                                CoarseCells);
         width = (picture.Width() + cell - 1) / cell;
         height = (picture.Height() + cell - 1) / cell;
-        cells.resize(std::size_t(width) * std::size_t(height));
+        cells.reserve(std::size_t(width) * std::size_t(height));
         // A few pixels of each cell stand for it: the cells only need to
-        // tell the part from the ground. Row by row, as the pixels lie.
+        // tell the part from the ground.
         const int step = std::max(1, cell - 1);
         // A cell's count of samples is its column's times its row's.
         std::vector<int> countsX(std::size_t(width), 0), countsY(std::size_t(height), 0);
@@ -141,28 +151,38 @@ struct Coarse {
             ++countsX[std::size_t(x / cell)];
         for (int y = 0; y < picture.Height(); y += step)
             ++countsY[std::size_t(y / cell)];
-        for (int y = 0; y < picture.Height(); y += step) {
-            const std::uint8_t *row = picture.Row(y);
-            Linear *line = cells.data() + std::size_t(y / cell) * std::size_t(width);
-            for (int x = 0; x < picture.Width(); x += step) {
-                const std::uint8_t *p = row + std::ptrdiff_t(x) * picture.Channels();
-                const Linear c = ToLinear(p[0], p[1], p[2]);
-                Linear &sum = line[x / cell];
-                sum.r += c.r;
-                sum.g += c.g;
-                sum.b += c.b;
-            }
-        }
-        for (int cy = 0; cy < height; ++cy)
+        // Cell by cell, each summed whole: no cell is looked up per pixel.
+        const auto &levels = LinearLevels();
+        const std::uint8_t *pixels = picture.Row(0);
+        const std::ptrdiff_t pixelStep = std::ptrdiff_t(step) * picture.Channels();
+        const std::ptrdiff_t rowStep = std::ptrdiff_t(step) * picture.Stride();
+        std::ptrdiff_t top = 0; // the first row of samples of this row of cells
+        for (int cy = 0; cy < height; ++cy) {
+            const int rows = countsY[std::size_t(cy)];
+            std::ptrdiff_t left = top;
             for (int cx = 0; cx < width; ++cx) {
-                Linear &c = cells[Index(cx, cy)];
-                const int count = countsX[std::size_t(cx)] * countsY[std::size_t(cy)];
-                // A cell of the last row or column that no step fell in.
-                if (count == 0)
-                    c = picture.At(cx * cell, cy * cell);
-                else
-                    c = {c.r / count, c.g / count, c.b / count};
+                const int columns = countsX[std::size_t(cx)];
+                float r = 0, g = 0, b = 0;
+                for (int j = 0; j < rows; ++j) {
+                    const std::uint8_t *p = pixels + left + j * rowStep;
+                    for (int i = 0; i < columns; ++i, p += pixelStep) {
+                        r += levels[p[0]];
+                        g += levels[p[1]];
+                        b += levels[p[2]];
+                    }
+                }
+                left += columns * pixelStep;
+                if (const int count = rows * columns; count > 0) {
+                    const float share = 1.0F / float(count);
+                    cells.push_back({r * share, g * share, b * share});
+                } else {
+                    // A cell of the last row or column that no step fell in.
+                    const Linear at = picture.At(cx * cell, cy * cell);
+                    cells.push_back({float(at.r), float(at.g), float(at.b)});
+                }
             }
+            top += rows * rowStep;
+        }
     }
 
     Vec Centre(int cx, int cy) const { return {(cx + 0.5) * cell, (cy + 0.5) * cell}; }
