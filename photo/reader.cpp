@@ -6,10 +6,12 @@
 #include "photo/statistics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <span>
 
 namespace tavrix::photo {
 namespace {
@@ -110,14 +112,19 @@ struct Gains {
     Linear Apply(Linear c) const { return {c.r * r, c.g * g, c.b * b}; }
 };
 
+// The median of each coordinate of a column's colours: on the stack, as
+// it is taken for every column.
 Lab MedianLab(std::span<const Lab> colours) {
-    std::vector<double> L, a, b;
-    for (const Lab &c : colours) {
-        L.push_back(c.L);
-        a.push_back(c.a);
-        b.push_back(c.b);
-    }
-    return {Median(L), Median(a), Median(b)};
+    std::array<double, AcrossSamples> values{};
+    const std::span<double> taken = std::span(values).first(colours.size());
+    auto median = [&](double Lab::*coordinate) {
+        std::transform(colours.begin(), colours.end(), taken.begin(),
+                       [&](const Lab &c) { return c.*coordinate; });
+        const auto middle = taken.begin() + std::ptrdiff_t(taken.size() / 2);
+        std::nth_element(taken.begin(), middle, taken.end());
+        return *middle;
+    };
+    return {median(&Lab::L), median(&Lab::a), median(&Lab::b)};
 }
 
 // A cell's colour, in linear light: single precision, as the levels are,
@@ -193,18 +200,26 @@ struct Coarse {
 
 // The ground: the median of the picture's outer ring.
 Linear Ground(const Coarse &coarse) {
-    std::vector<double> r, g, b;
     const int ring = std::max(1, std::min(coarse.width, coarse.height) / 30);
-    for (int y = 0; y < coarse.height; ++y)
-        for (int x = 0; x < coarse.width; ++x) {
-            if (x >= ring && x < coarse.width - ring && y >= ring && y < coarse.height - ring)
-                continue;
-            const Linear &c = coarse.cells[coarse.Index(x, y)];
-            r.push_back(c.r);
-            g.push_back(c.g);
-            b.push_back(c.b);
+    auto median = [&](float CellColour::*channel) {
+        // Each channel's values in the memory the last one's freed.
+        std::vector<double> values;
+        values.reserve(std::size_t(2 * ring) * std::size_t(coarse.width + coarse.height));
+        auto add = [&](int y, int from, int to) {
+            for (int x = from; x < to; ++x)
+                values.push_back(coarse.cells[coarse.Index(x, y)].*channel);
+        };
+        for (int y = 0; y < coarse.height; ++y) {
+            if (y < ring || y >= coarse.height - ring) {
+                add(y, 0, coarse.width);
+            } else {
+                add(y, 0, std::min(ring, coarse.width));
+                add(y, std::max(ring, coarse.width - ring), coarse.width);
+            }
         }
-    return {Median(r), Median(g), Median(b)};
+        return Median(std::move(values));
+    };
+    return {median(&CellColour::r), median(&CellColour::g), median(&CellColour::b)};
 }
 
 // White balance: a light, nearly neutral ground is white paper or a light
@@ -666,6 +681,7 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
         const int largest = int(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
         if (sizes[std::size_t(largest)] < 12 && groundNoise <= CloseUpNoise)
             return reading;
+        points.reserve(std::size_t(sizes[std::size_t(largest)]));
         for (int y = 0; y < coarse.height; ++y)
             for (int x = 0; x < coarse.width; ++x)
                 if (patch[coarse.Index(x, y)] == largest)
@@ -674,6 +690,7 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
         stretch = BodyStretch(points, axis, coarse.cell);
         // Again on the body alone, without the leads pulling the axis.
         std::vector<Vec> body;
+        body.reserve(points.size());
         for (Vec p : points) {
             const double t = Dot(p - axis.centre, axis.along);
             if (t >= stretch.from && t <= stretch.to)
