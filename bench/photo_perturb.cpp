@@ -70,27 +70,40 @@ Image Gamma(const Image &image, double gamma) {
     return out;
 }
 
-// Turned clockwise about its middle, as a camera turned so would see it:
-// the largest upright rectangle of the picture's shape (for a turn nearer a
-// quarter, of its shape turned) that lies within the turned picture, so no
-// pixel is made up; sampled bilinearly.
+// The median of each channel over the picture's outermost pixels: what lies
+// around the part, to fill in what a turned frame shows beyond the photo.
+std::array<std::uint8_t, 3> Surround(const Image &image) {
+    std::array<std::vector<std::uint8_t>, 3> levels;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (x == 0 || y == 0 || x == image.width - 1 || y == image.height - 1)
+                for (std::size_t c = 0; c < 3; ++c)
+                    levels[c].push_back(image.rgb[At(image, x, y) + c]);
+    std::array<std::uint8_t, 3> median{};
+    for (std::size_t c = 0; c < 3; ++c) {
+        auto middle = levels[c].begin() + std::ptrdiff_t(levels[c].size() / 2);
+        std::nth_element(levels[c].begin(), middle, levels[c].end());
+        median[c] = *middle;
+    }
+    return median;
+}
+
+// Turned clockwise about its middle, the whole photo kept: the frame grows
+// to hold it and its corners show the photo's surround, as a camera turned
+// so, and stepped back to keep the part in view, would see it. Cropping
+// instead would cut a close-up's end bands away. Sampled bilinearly.
 Image Turned(const Image &image, double degrees) {
     auto exact = [](double v) { return std::abs(v) < 1e-12 ? 0.0 : v; };
     const double c = exact(std::cos(degrees * Pi / 180)), s = exact(std::sin(degrees * Pi / 180));
-    const bool quarter = std::lround(degrees / 90) % 2 != 0;
-    const double width = quarter ? image.height : image.width;
-    const double height = quarter ? image.width : image.height;
-    // The turn beyond the nearest quarter, which the rectangle must shrink for.
-    const double beyond = std::abs(quarter ? c : s), within = std::abs(quarter ? s : c);
-    const double shrink = std::min(width / (width * within + height * beyond),
-                                   height / (width * beyond + height * within));
     Image out;
-    out.width = std::max(1, int(width * shrink) - (beyond > 0 ? 2 : 0));
-    out.height = std::max(1, int(height * shrink) - (beyond > 0 ? 2 : 0));
+    out.width = int(std::ceil(std::abs(c) * image.width + std::abs(s) * image.height - 1e-9));
+    out.height = int(std::ceil(std::abs(s) * image.width + std::abs(c) * image.height - 1e-9));
     out.rgb.resize(std::size_t(out.width) * std::size_t(out.height) * 3);
+    const std::array<std::uint8_t, 3> surround = Surround(image);
+    // A level of the photo, or of its surround beyond its edges.
     auto level = [&](int x, int y, std::size_t channel) {
-        x = std::clamp(x, 0, image.width - 1);
-        y = std::clamp(y, 0, image.height - 1);
+        if (x < 0 || y < 0 || x >= image.width || y >= image.height)
+            return double(surround[channel]);
         return double(image.rgb[At(image, x, y) + channel]);
     };
     for (int y = 0; y < out.height; ++y)
