@@ -36,8 +36,6 @@ constexpr double LightnessWeight = 0.6;
 constexpr double Spread = 8;
 // A metal's glint, in lightness units more than the body's.
 constexpr double Glint = 8;
-// Resistor bodies are painted in light colours: beige, light blue, green.
-constexpr double BodyLightness = 70;
 
 Lab MedianOf(std::span<const Column> columns) {
     std::vector<double> L, a, b;
@@ -92,7 +90,7 @@ std::vector<ColourChance> Classify(const Lab &colour, double glint) {
     return chances;
 }
 
-Profile FindBands(std::span<const Column> measured, bool exposeByBody) {
+Profile FindBands(std::span<const Column> measured, std::optional<double> bodyLightness) {
     Profile profile;
     const std::size_t n = measured.size();
     if (n < 3)
@@ -104,10 +102,10 @@ Profile FindBands(std::span<const Column> measured, bool exposeByBody) {
 
     std::vector<Column> bodyColumns = BodyColumns(columns);
     profile.body = MedianOf(bodyColumns);
-    if (exposeByBody) {
+    if (bodyLightness) {
         // More light scales every colour's cube root alike: CIELAB's L + 16,
         // a and b by one factor.
-        const double gain = std::clamp((BodyLightness + 16) / (profile.body.L + 16), 0.9, 2.5);
+        const double gain = std::clamp((*bodyLightness + 16) / (profile.body.L + 16), 0.9, 2.5);
         auto expose = [gain](Lab &c) { c = {(c.L + 16) * gain - 16, c.a * gain, c.b * gain}; };
         for (Column &c : columns)
             expose(c.colour);

@@ -4,6 +4,7 @@
 #include "photo/lab.h"
 #include "photo/photo.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,11 +27,14 @@ struct Profile {
 // The colour most of the columns share: the body's paint.
 Lab BodyColour(std::span<const Column> columns);
 
+// Resistor bodies are painted in light colours: beige, light blue, green.
+inline constexpr double BodyLightness = 70;
+
 // The body's colour is the one most of the columns share; a band is a run
 // of columns that stand out from it. Without a white ground to set the
-// exposure by, the body's lightness sets it (band colours are then as if
-// the body were as light as resistor bodies are painted).
-Profile FindBands(std::span<const Column> measured, bool exposeByBody);
+// exposure by, the body's lightness sets it: band colours are then as if
+// the body were as light as bodyLightness.
+Profile FindBands(std::span<const Column> measured, std::optional<double> bodyLightness);
 
 // How likely each band colour is for a band of that colour, glinting that
 // much more than the body; most likely first.

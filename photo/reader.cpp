@@ -282,8 +282,19 @@ constexpr std::array<BodyPaint, 2> BodyPaints{{
 // how much of the way it is moved: bodies of one kind differ a little.
 constexpr double BodyPaintReach = 30;
 constexpr double BodyPaintPull = 0.7;
+// How far the exposure goes from the usual body lightness towards the
+// paint's own: a beige body is lighter than a blue one, but how light a
+// body of one kind is differs from maker to maker.
+constexpr double BodyPaintLightness = 0.25;
 
-std::optional<Gains> BalanceByBody(const Lab &body) {
+// The light as a body of a known paint shows it: the gains that make the
+// body that paint, and how light the body is then taken to be.
+struct BodyBalance {
+    Gains gains;
+    double lightness = BodyLightness;
+};
+
+std::optional<BodyBalance> BalanceByBody(const Lab &body) {
     // Less light scales a and b as it scales L + 16.
     auto dimmed = [&](const Lab &paint) {
         const double k = (body.L + 16) / (paint.L + 16);
@@ -307,7 +318,8 @@ std::optional<Gains> BalanceByBody(const Lab &body) {
         return std::clamp(std::pow(std::max(want, 1e-4) / std::max(have, 1e-4), BodyPaintPull), 0.5,
                           2.0);
     };
-    return Gains{gain(meant.r, seen.r), gain(meant.g, seen.g), gain(meant.b, seen.b)};
+    return BodyBalance{Gains{gain(meant.r, seen.r), gain(meant.g, seen.g), gain(meant.b, seen.b)},
+                       BodyLightness + BodyPaintLightness * (nearest->lab.L - BodyLightness)};
 }
 
 struct Axis {
@@ -480,11 +492,16 @@ PhotoReading Along(const Picture &picture, const Gains &gains, bool whiteGround,
         return columns;
     };
     std::vector<Column> columns = measure(gains);
+    // A white ground has set the exposure; without one the body sets it.
+    std::optional<double> bodyLightness;
     if (!whiteGround) {
-        if (const std::optional<Gains> byBody = BalanceByBody(BodyColour(columns)))
-            columns = measure(gains * *byBody);
+        bodyLightness = BodyLightness;
+        if (const std::optional<BodyBalance> byBody = BalanceByBody(BodyColour(columns))) {
+            columns = measure(gains * byBody->gains);
+            bodyLightness = byBody->lightness;
+        }
     }
-    const Profile profile = FindBands(columns, !whiteGround);
+    const Profile profile = FindBands(columns, bodyLightness);
     // The ends given stand, or the body's colour tells where it ends.
     const double cut = ends == Ends::Given ? 2 : ends == Ends::FrameOrColour ? FrameCut : 0;
     const double start = profile.from > cut ? profile.from : 0;

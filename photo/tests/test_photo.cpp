@@ -460,6 +460,46 @@ TEST(Ambiguous, BothColoursAreCandidates) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "  2.00 kohm +/- 5%"), lines.end());
 }
 
+// Without a white ground the body sets the exposure: a body of a known
+// paint is shown lighter for a lighter paint, any other as light as bodies
+// usually are.
+struct ExposureCase {
+    const char *name;
+    std::uint32_t body;
+    double light;
+    double lightness;
+};
+
+std::ostream &operator<<(std::ostream &out, const ExposureCase &c) {
+    return out << c.name;
+}
+
+class Exposure : public testing::TestWithParam<ExposureCase> {};
+
+TEST_P(Exposure, BodyAsLightAsItsPaint) {
+    const ExposureCase &c = GetParam();
+    const Scene scene = Lit(CloseUpScene(Framed(640, 200, Slate), 0, c.body,
+                                         {{150, Yellow}, {230, Viola}, {310, Red}, {470, Gold}}),
+                            {c.light, c.light, c.light});
+    const std::vector<std::uint8_t> rgb = Render(scene);
+    const PhotoReading reading =
+        Read({rgb, scene.width, scene.height, std::ptrdiff_t(scene.width) * 3});
+    ASSERT_TRUE(reading.body);
+    EXPECT_NEAR(reading.body->colour.L, c.lightness, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, Exposure,
+                         testing::Values(ExposureCase{"beige, dim", Beige, 0.6, 72.5},
+                                         ExposureCase{"light blue, dim", MetalBlue, 0.6, 69.25},
+                                         ExposureCase{"dark blue, no known paint", DarkBlue, 1,
+                                                      70}),
+                         [](const testing::TestParamInfo<ExposureCase> &info) {
+                             std::string name;
+                             for (const char *p = info.param.name; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
 // Mirrored or turned half round, a part reads the same: the same line, and
 // the body's ends where the drawn ends went.
 struct SymmetryCase {
