@@ -37,9 +37,12 @@ inline double Chroma(const Lab &colour) {
 }
 
 // CIE76 distance, lightness weighted: shading moves lightness most.
-inline double Distance(const Lab &x, const Lab &y, double lightnessWeight = 1) {
+inline double SquaredDistance(const Lab &x, const Lab &y, double lightnessWeight = 1) {
     const double dL = (x.L - y.L) * lightnessWeight;
-    return std::sqrt(dL * dL + (x.a - y.a) * (x.a - y.a) + (x.b - y.b) * (x.b - y.b));
+    return dL * dL + (x.a - y.a) * (x.a - y.a) + (x.b - y.b) * (x.b - y.b);
+}
+inline double Distance(const Lab &x, const Lab &y, double lightnessWeight = 1) {
+    return std::sqrt(SquaredDistance(x, y, lightnessWeight));
 }
 
 // CIE94 distance from a reference colour: differences of chroma and hue

@@ -170,12 +170,22 @@ struct Coarse {
             for (int cx = 0; cx < width; ++cx) {
                 const int columns = countsX[std::size_t(cx)];
                 float r = 0, g = 0, b = 0;
-                for (int j = 0; j < rows; ++j) {
-                    const std::uint8_t *p = pixels + left + j * rowStep;
-                    for (int i = 0; i < columns; ++i, p += pixelStep) {
-                        r += levels[p[0]];
-                        g += levels[p[1]];
-                        b += levels[p[2]];
+                if (rows == 2 && columns == 2) {
+                    // The usual cell (a picture read at the size it is decoded
+                    // to), in one go.
+                    const std::uint8_t *p = pixels + left, *q = p + pixelStep;
+                    const std::uint8_t *u = p + rowStep, *v = u + pixelStep;
+                    r = levels[p[0]] + levels[q[0]] + levels[u[0]] + levels[v[0]];
+                    g = levels[p[1]] + levels[q[1]] + levels[u[1]] + levels[v[1]];
+                    b = levels[p[2]] + levels[q[2]] + levels[u[2]] + levels[v[2]];
+                } else {
+                    for (int j = 0; j < rows; ++j) {
+                        const std::uint8_t *p = pixels + left + j * rowStep;
+                        for (int i = 0; i < columns; ++i, p += pixelStep) {
+                            r += levels[p[0]];
+                            g += levels[p[1]];
+                            b += levels[p[2]];
+                        }
                     }
                 }
                 left += columns * pixelStep;
@@ -627,10 +637,14 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
                 ring.push_back(distance(coarse.cells[coarse.Index(x, y)]));
     const double groundNoise = Median(ring);
     const double threshold = std::max(10.0, 3 * groundNoise + 6);
-    // A byte a cell rather than its distance: less memory to touch.
+    // A byte a cell rather than its distance: less memory to touch. Squared
+    // distances: no root to wait for in every cell.
+    const double squaredThreshold = threshold * threshold;
     std::vector<std::uint8_t> isPart(coarse.cells.size());
-    std::transform(coarse.cells.begin(), coarse.cells.end(), isPart.begin(),
-                   [&](const Linear &cell) { return distance(cell) > threshold ? 1 : 0; });
+    std::transform(
+        coarse.cells.begin(), coarse.cells.end(), isPart.begin(), [&](const Linear &cell) {
+            return SquaredDistance(ToLab(gains.Apply(cell)), groundLab) > squaredThreshold ? 1 : 0;
+        });
 
     std::vector<Vec> points;
     Axis axis;
