@@ -631,10 +631,13 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
         return Distance(ToLab(gains.Apply(cell)), groundLab);
     };
     std::vector<double> ring;
-    for (int y = 0; y < coarse.height; ++y)
-        for (int x = 0; x < coarse.width; ++x)
-            if (x == 0 || y == 0 || x == coarse.width - 1 || y == coarse.height - 1)
-                ring.push_back(distance(coarse.cells[coarse.Index(x, y)]));
+    for (int y = 0; y < coarse.height; ++y) {
+        // The first and last rows whole, the others at their two ends.
+        const bool edge = y == 0 || y == coarse.height - 1;
+        const int step = edge ? 1 : std::max(1, coarse.width - 1);
+        for (int x = 0; x < coarse.width; x += step)
+            ring.push_back(distance(coarse.cells[coarse.Index(x, y)]));
+    }
     const double groundNoise = Median(ring);
     const double threshold = std::max(10.0, 3 * groundNoise + 6);
     // A byte a cell rather than its distance: less memory to touch. Four
