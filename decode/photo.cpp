@@ -91,7 +91,7 @@ int ReadPhoto(std::ostream &out, std::ostream &err, Output output, std::string_v
     const std::streamoff size = in.tellg();
     if (size < 0 || std::uintmax_t(size) > MaxFileBytes)
         return fail("the file is larger than 256 MiB, more than a photo needs");
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    imagefile::Bytes bytes(static_cast<std::size_t>(size));
     in.seekg(0);
     in.read(reinterpret_cast<char *>(bytes.data()), size);
     if (!in)

@@ -5,17 +5,33 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tavrix::imagefile {
+
+// Leaves the elements a vector grows by as they are: what a decoder writes
+// whole need not be zeroed first.
+template <class T> struct Uninitialised : std::allocator<T> {
+    template <class U> struct rebind { using other = Uninitialised<U>; };
+    template <class U> void construct(U *at) noexcept { ::new (static_cast<void *>(at)) U; }
+    template <class U, class... Args> void construct(U *at, Args &&...args) {
+        ::new (static_cast<void *>(at)) U(std::forward<Args>(args)...);
+    }
+};
+
+// Bytes that are read or decoded into.
+using Bytes = std::vector<std::uint8_t, Uninitialised<std::uint8_t>>;
 
 // Eight-bit RGB, rows without padding.
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgb;
+    Bytes rgb;
 };
 
 struct Decoded {

@@ -8,7 +8,7 @@
 
 namespace tavrix::imagefile::test {
 
-std::vector<std::uint8_t> Jpeg(const std::vector<std::uint8_t> &rgb, int width, int height,
+std::vector<std::uint8_t> Jpeg(std::span<const std::uint8_t> rgb, int width, int height,
                                int quality) {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
@@ -44,7 +44,7 @@ void Append(png_structp png, png_bytep data, std::size_t length) {
 void Flush(png_structp) {}
 } // namespace
 
-std::vector<std::uint8_t> Png(const std::vector<std::uint8_t> &rgb, int width, int height,
+std::vector<std::uint8_t> Png(std::span<const std::uint8_t> rgb, int width, int height,
                               bool interlaced) {
     std::vector<std::uint8_t> file;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
