@@ -89,17 +89,26 @@ public:
         return ToLinear(p[0], p[1], p[2]);
     }
 
-    // Bilinear, in linear light.
+    // Bilinear, in linear light. The four pixels' rows and columns are
+    // clamped once, and the floor taken without a call: a body is read in
+    // thousands of samples.
     Linear Sample(Vec at) const {
         const double fx = at.x - 0.5, fy = at.y - 0.5;
-        const int x = int(std::floor(fx)), y = int(std::floor(fy));
+        const int x = int(fx) - (fx < int(fx) ? 1 : 0), y = int(fy) - (fy < int(fy) ? 1 : 0);
         const double wx = fx - x, wy = fy - y;
-        const Linear c00 = At(x, y), c10 = At(x + 1, y), c01 = At(x, y + 1), c11 = At(x + 1, y + 1);
-        auto mix = [&](double v00, double v10, double v01, double v11) {
+        auto column = [&](int cx) {
+            return std::ptrdiff_t(std::clamp(cx, 0, pixels_.width - 1)) * channels_;
+        };
+        auto row = [&](int cy) { return Row(std::clamp(cy, 0, pixels_.height - 1)); };
+        const std::ptrdiff_t left = column(x), right = column(x + 1);
+        const std::uint8_t *top = row(y), *bottom = row(y + 1);
+        const auto &levels = LinearLevels();
+        auto mix = [&](int c) {
+            const double v00 = levels[top[left + c]], v10 = levels[top[right + c]];
+            const double v01 = levels[bottom[left + c]], v11 = levels[bottom[right + c]];
             return (v00 * (1 - wx) + v10 * wx) * (1 - wy) + (v01 * (1 - wx) + v11 * wx) * wy;
         };
-        return {mix(c00.r, c10.r, c01.r, c11.r), mix(c00.g, c10.g, c01.g, c11.g),
-                mix(c00.b, c10.b, c01.b, c11.b)};
+        return {mix(0), mix(1), mix(2)};
     }
 
 private:
