@@ -111,6 +111,71 @@ void JpegProgress(j_common_ptr info) {
     }
 }
 
+// The turn an Exif segment's first directory gives, 1 to 8 (5 to 8 turn
+// the picture a quarter); 1 where it gives none.
+int ExifOrientation(std::span<const std::uint8_t> segment) {
+    static constexpr std::uint8_t ExifStart[] = {'E', 'x', 'i', 'f', 0, 0};
+    if (segment.size() < sizeof ExifStart || !std::equal(ExifStart, ExifStart + 6, segment.begin()))
+        return 1;
+    const std::span<const std::uint8_t> tiff = segment.subspan(sizeof ExifStart);
+    if (tiff.size() < 8 || tiff[0] != tiff[1] || (tiff[0] != 'I' && tiff[0] != 'M'))
+        return 1;
+    const bool little = tiff[0] == 'I';
+    const auto number = [&](std::uint64_t at, int bytes) -> std::optional<std::uint32_t> {
+        if (at + std::uint64_t(bytes) > tiff.size())
+            return std::nullopt;
+        std::uint32_t value = 0;
+        for (int i = 0; i < bytes; ++i)
+            value |= std::uint32_t(tiff[at + std::uint64_t(little ? i : bytes - 1 - i)]) << (8 * i);
+        return value;
+    };
+    const std::optional<std::uint32_t> directory = number(4, 4);
+    const std::optional<std::uint32_t> entries = directory ? number(*directory, 2) : std::nullopt;
+    for (std::uint32_t entry = 0; entries && entry < *entries; ++entry) {
+        const std::uint64_t at = *directory + 2 + 12 * std::uint64_t(entry);
+        const std::optional<std::uint32_t> tag = number(at, 2);
+        if (!tag)
+            return 1;
+        if (*tag == 0x0112) {
+            const std::uint32_t orientation = number(at + 8, 2).value_or(1);
+            return orientation >= 1 && orientation <= 8 ? int(orientation) : 1;
+        }
+    }
+    return 1;
+}
+
+// The picture as it is shown, turned and mirrored as an Exif orientation
+// says: the hints come and the places go in the frame the user sees.
+Image Upright(Image stored, int orientation) {
+    struct Turn {
+        bool across, mirrorX, mirrorY; // rows become columns; then, stored, right to left and
+                                       // bottom to top
+    };
+    static constexpr Turn Turns[] = {
+        {false, false, false}, {false, true, false}, {false, true, true}, {false, false, true},
+        {true, false, false},  {true, false, true},  {true, true, true},  {true, true, false}};
+    if (orientation <= 1 || orientation > 8)
+        return stored;
+    const Turn turn = Turns[orientation - 1];
+    Image upright;
+    upright.width = turn.across ? stored.height : stored.width;
+    upright.height = turn.across ? stored.width : stored.height;
+    upright.rgb.resize(stored.rgb.size());
+    std::uint8_t *to = upright.rgb.data();
+    for (int y = 0; y < upright.height; ++y)
+        for (int x = 0; x < upright.width; ++x, to += 3) {
+            const int u = turn.across ? y : x, v = turn.across ? x : y;
+            const int storedX = turn.mirrorX ? stored.width - 1 - u : u;
+            const int storedY = turn.mirrorY ? stored.height - 1 - v : v;
+            std::memcpy(
+                to,
+                stored.rgb.data() +
+                    (std::size_t(storedY) * std::size_t(stored.width) + std::size_t(storedX)) * 3,
+                3);
+        }
+    return upright;
+}
+
 // Everything that changes after setjmp lives in the caller's frame.
 struct JpegState {
     jpeg_decompress_struct info;
@@ -118,13 +183,31 @@ struct JpegState {
     jpeg_progress_mgr progress;
     std::string error;
     unsigned fileWidth = 0;
+    int orientation = 1;
+    std::vector<std::uint8_t> inks; // a row of CMYK
 };
+
+// A row of CMYK as RGB. Adobe's files, as Photoshop writes them, store the
+// inks inverted (255 no ink); others store them as they are.
+void CmykToRgb(const std::uint8_t *cmyk, std::uint8_t *rgb, std::size_t pixels, bool inverted) {
+    for (std::size_t i = 0; i < pixels; ++i, cmyk += 4, rgb += 3) {
+        const unsigned black = inverted ? cmyk[3] : 255u - cmyk[3];
+        for (int c = 0; c < 3; ++c) {
+            const unsigned ink = inverted ? cmyk[c] : 255u - cmyk[c];
+            rgb[c] = std::uint8_t((ink * black + 127) / 255);
+        }
+    }
+}
 
 void DecodeJpeg(std::span<const std::uint8_t> file, int minLongSide, Image &out, JpegState &state) {
     state.info.err = jpeg_std_error(&state.errors.manager);
     state.errors.manager.error_exit = JpegFail;
     state.errors.manager.emit_message = JpegMessage;
     if (setjmp(state.errors.jump)) {
+        if (state.error.empty() && state.errors.manager.msg_code == JERR_BAD_PRECISION)
+            state.error = "the JPEG file has " +
+                          std::to_string(state.errors.manager.msg_parm.i[0]) +
+                          "-bit samples: only 8-bit ones are read";
         if (state.error.empty())
             state.error = state.errors.truncated
                               ? std::string("the JPEG file is truncated")
@@ -137,7 +220,11 @@ void DecodeJpeg(std::span<const std::uint8_t> file, int minLongSide, Image &out,
     state.progress.progress_monitor = JpegProgress;
     state.info.progress = &state.progress;
     jpeg_mem_src(&state.info, file.data(), static_cast<unsigned long>(file.size()));
+    jpeg_save_markers(&state.info, JPEG_APP0 + 1, 0xffff);
     jpeg_read_header(&state.info, TRUE);
+    for (jpeg_saved_marker_ptr marker = state.info.marker_list; marker; marker = marker->next)
+        if (state.orientation == 1)
+            state.orientation = ExifOrientation({marker->data, marker->data_length});
     state.error = SizeError(state.info.image_width, state.info.image_height);
     if (!state.error.empty()) {
         jpeg_destroy_decompress(&state.info);
@@ -149,15 +236,24 @@ void DecodeJpeg(std::span<const std::uint8_t> file, int minLongSide, Image &out,
         denominator /= 2;
     state.info.scale_num = 1;
     state.info.scale_denom = denominator;
-    state.info.out_color_space = JCS_RGB;
+    // libjpeg turns no CMYK into RGB: that is done here.
+    const bool cmyk =
+        state.info.jpeg_color_space == JCS_CMYK || state.info.jpeg_color_space == JCS_YCCK;
+    state.info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     state.info.dct_method = JDCT_ISLOW;
     jpeg_start_decompress(&state.info);
     out.width = int(state.info.output_width);
     out.height = int(state.info.output_height);
     out.rgb.resize(std::size_t(out.width) * std::size_t(out.height) * 3);
+    if (cmyk)
+        state.inks.resize(std::size_t(out.width) * 4);
     while (state.info.output_scanline < state.info.output_height) {
-        JSAMPROW row = out.rgb.data() + std::size_t(state.info.output_scanline) * out.width * 3;
+        std::uint8_t *rgb =
+            out.rgb.data() + std::size_t(state.info.output_scanline) * std::size_t(out.width) * 3;
+        JSAMPROW row = cmyk ? state.inks.data() : rgb;
         jpeg_read_scanlines(&state.info, &row, 1);
+        if (cmyk)
+            CmykToRgb(row, rgb, std::size_t(out.width), state.info.saw_Adobe_marker);
     }
     jpeg_finish_decompress(&state.info);
     state.fileWidth = state.info.image_width;
@@ -169,8 +265,9 @@ struct PngState {
     std::size_t at = 8;
     bool truncated = false;
     std::string error;
-    std::vector<std::uint8_t> row;
+    std::vector<std::uint8_t> row; // RGBA
     std::vector<std::uint8_t> whole;
+    std::vector<std::uint8_t> grounded; // a row of RGB
     std::int64_t fileWidth = 0;
     std::optional<Shrinker> shrink;
 };
@@ -195,6 +292,16 @@ void PngFail(png_structp png, png_const_charp message) {
 
 void PngWarn(png_structp, png_const_charp) {}
 
+// A row of RGBA over the ground: a clear area is plain ground, not the
+// colour under it (often black), which would show as a part.
+void OnGround(const std::uint8_t *rgba, std::uint8_t *rgb, std::size_t pixels) {
+    for (std::size_t i = 0; i < pixels; ++i, rgba += 4, rgb += 3)
+        for (int c = 0; c < 3; ++c) {
+            const unsigned ground = (TransparentGround >> (16 - 8 * c)) & 0xff;
+            rgb[c] = std::uint8_t((rgba[c] * rgba[3] + ground * (255u - rgba[3]) + 127) / 255);
+        }
+}
+
 // Nothing with a destructor lives in this frame: libpng leaves it by
 // longjmp.
 void DecodePng(png_structp png, png_infop info, int minLongSide, Image &out, PngState &state) {
@@ -212,28 +319,33 @@ void DecodePng(png_structp png, png_infop info, int minLongSide, Image &out, Png
         return;
     png_set_expand(png);
     png_set_strip_16(png);
-    png_set_strip_alpha(png);
     png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
     const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     const std::int64_t longSide = std::max(width, height);
     const int factor = int(std::max<std::int64_t>(1, longSide / std::max(1, minLongSide)));
     state.shrink.emplace(int(width), int(height), factor, out);
     Shrinker &shrink = *state.shrink;
+    state.grounded.resize(std::size_t(width) * 3);
+    const auto add = [&](const std::uint8_t *rgba) {
+        OnGround(rgba, state.grounded.data(), std::size_t(width));
+        shrink.Add(state.grounded.data());
+    };
     if (passes == 1) {
-        state.row.resize(std::size_t(width) * 3);
+        state.row.resize(std::size_t(width) * 4);
         for (std::int64_t y = 0; y < height; ++y) {
             png_read_row(png, state.row.data(), nullptr);
-            shrink.Add(state.row.data());
+            add(state.row.data());
         }
     } else {
         // Interlaced rows fill in over the passes: the whole picture first.
-        state.whole.resize(std::size_t(width) * std::size_t(height) * 3);
+        state.whole.resize(std::size_t(width) * std::size_t(height) * 4);
         for (int pass = 0; pass < passes; ++pass)
             for (std::int64_t y = 0; y < height; ++y)
-                png_read_row(png, state.whole.data() + std::size_t(y * width * 3), nullptr);
+                png_read_row(png, state.whole.data() + std::size_t(y * width * 4), nullptr);
         for (std::int64_t y = 0; y < height; ++y)
-            shrink.Add(state.whole.data() + std::size_t(y * width * 3));
+            add(state.whole.data() + std::size_t(y * width * 4));
     }
     png_read_end(png, nullptr);
     state.fileWidth = width;
@@ -249,8 +361,10 @@ Decoded Decode(std::span<const std::uint8_t> file, int minLongSide) {
         JpegState state{};
         DecodeJpeg(file, minLongSide, result.image, state);
         result.error = state.error;
-        if (result.error.empty())
+        if (result.error.empty()) {
             result.scale = double(state.fileWidth) / result.image.width;
+            result.image = Upright(std::move(result.image), state.orientation);
+        }
     } else if (file.size() >= sizeof PngStart && std::equal(PngStart, PngStart + 8, file.begin())) {
         PngState state;
         state.file = file;

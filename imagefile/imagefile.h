@@ -40,6 +40,10 @@ struct Decoded {
     std::string error; // empty when the image is there; else what was wrong, in English
 };
 
+// What a transparent area of a picture is read as, in every front end: a
+// plain ground, 0xRRGGBB, as the page a picture is usually seen on.
+inline constexpr std::uint32_t TransparentGround = 0xffffff;
+
 // The largest picture read, in pixels of the file (50 megapixels).
 inline constexpr std::int64_t MaxPixels = 50'000'000;
 
