@@ -194,6 +194,17 @@ QString SizeProblem(QSize size, const QString &name) {
     return {};
 }
 
+// A clear area on the plain ground the command line and the page read it
+// on too: not the colour under it (often black), which would show as a part.
+QImage OnGround(const QImage &image) {
+    if (!image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_RGB888);
+    QImage ground(image.size(), QImage::Format_RGB888);
+    ground.fill(QColor::fromRgb(imagefile::TransparentGround));
+    QPainter(&ground).drawImage(0, 0, image);
+    return ground;
+}
+
 } // namespace
 
 void PhotoDialog::OpenFile(const QString &path) {
@@ -235,7 +246,7 @@ int PhotoDialog::DecodedSide() const {
 }
 
 void PhotoDialog::Show(const QImage &image) {
-    rgb = image.convertToFormat(QImage::Format_RGB888);
+    rgb = OnGround(image);
     ends.clear();
     ReadPhoto();
     Present();

@@ -277,6 +277,20 @@ private slots:
         QCOMPARE(driver->text("Label46"), before);
     }
 
+    // A white picture with a clear hole the shape of a body, black under
+    // it: the hole is plain ground, no part.
+    void aClearAreaIsNoPart() {
+        QImage picture(640, 400, QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        for (int y = 160; y < 240; ++y)
+            for (int x = 200; x < 440; ++x)
+                picture.setPixel(x, y, qRgba(0, 0, 0, 0));
+        OpenWithCtrlO(Saved(picture, "clear.png"));
+        QCOMPARE(Status(), Tr("No part found on the photo: click the two ends of its body.",
+                              "Nincs alkatrész a fényképen: kattintson a teste két végére."));
+        QCOMPARE(Readings()->count(), 0);
+    }
+
     // Two parts: the larger one is read first; two clicks at the smaller
     // one's ends read that one.
     void twoClicksMarkTheEnds() {
