@@ -21,6 +21,9 @@ const MostPixels = 50_000_000;
 const ViewSide = 1024;
 // The readings listed.
 const MostReadings = 5;
+// A clear area lies on this plain ground, as in the window and on the
+// command line: not the black under it, which would show as a part.
+const Ground = "#ffffff";
 
 // The picture the reader gets, as the command line decodes the file: a JPEG
 // at 1/2, 1/4 or 1/8 of its size while that keeps side pixels on the longer
@@ -187,6 +190,8 @@ export function photoReader(tavrix, openReading, filled) {
             const picture = new OffscreenCanvas(width, height);
             const context = picture.getContext("2d", {willReadFrequently: true});
             context.imageSmoothingQuality = "high";
+            context.fillStyle = Ground;
+            context.fillRect(0, 0, width, height);
             context.drawImage(decoded.source, 0, 0, width, height);
             pixels = context.getImageData(0, 0, width, height);
             zoom = Math.max(1, Math.floor(ViewSide / Math.max(width, height)));
@@ -195,6 +200,8 @@ export function photoReader(tavrix, openReading, filled) {
             photo = new OffscreenCanvas(view.width, view.height);
             const large = photo.getContext("2d");
             large.imageSmoothingQuality = "high";
+            large.fillStyle = Ground;
+            large.fillRect(0, 0, view.width, view.height);
             large.drawImage(decoded.source, 0, 0, view.width, view.height);
         } finally {
             decoded.close();

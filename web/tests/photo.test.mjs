@@ -169,6 +169,27 @@ describe("photos", () => {
             await context.close();
         });
 
+    // A white picture with a clear hole the shape of a body: the hole is
+    // plain ground, shown and read alike, no part.
+    test("a PNG's clear area lies on white: no part is found in it", async () => {
+        const {context, page, errors} = await open(site, "");
+        const base64 = await page.evaluate(async () => {
+            const canvas = new OffscreenCanvas(640, 400);
+            const context = canvas.getContext("2d");
+            context.fillStyle = "#ffffff";
+            context.fillRect(0, 0, 640, 400);
+            context.clearRect(200, 160, 240, 80);
+            const bytes = new Uint8Array(await (await canvas.convertToBlob({type: "image/png"})).arrayBuffer());
+            return btoa(String.fromCharCode(...bytes));
+        });
+        await choosePhoto(page, "clear.png", Buffer.from(base64, "base64"));
+        assert.equal(await page.textContent("#photo-status"), "No part found on the photo: click the two ends of its body.");
+        const middle = await page.$eval("#photo-view", (view) => [...view.getContext("2d").getImageData(view.width / 2, view.height / 2, 1, 1).data]);
+        assert.deepEqual(middle, [255, 255, 255, 255]);
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+
     test("a photo dropped on the page is read", async () => {
         const {context, page, errors} = await open(site, "#R4");
         const photo = await drawPhoto(page, [fourBands]);
