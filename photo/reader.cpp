@@ -136,13 +136,24 @@ Lab MedianLab(std::span<const Lab> colours) {
     return {median(&Lab::L), median(&Lab::a), median(&Lab::b)};
 }
 
-// A cell's colour, in linear light: single precision, as the levels are,
-// halves the grid, the largest block of memory the reader touches.
+// A cell's colour in linear light, 16 bits a channel: the grid is the
+// largest block of memory the reader touches, and a step of this is a
+// twentieth of the one between the two darkest levels of a pixel.
 struct CellColour {
-    float r = 0;
-    float g = 0;
-    float b = 0;
-    operator Linear() const { return {r, g, b}; }
+    static constexpr float Top = 65535;
+    std::uint16_t r = 0;
+    std::uint16_t g = 0;
+    std::uint16_t b = 0;
+
+    static CellColour Of(float r, float g, float b) {
+        // Means of levels of 0 to 1, so half up rounds: a rounding above 1
+        // still truncates to Top. No call to lround for each channel.
+        auto code = [](float v) {
+            return std::uint16_t(v * Top + 0.5F); // NOLINT(bugprone-incorrect-roundings)
+        };
+        return {code(r), code(g), code(b)};
+    }
+    operator Linear() const { return {r * (1 / Top), g * (1 / Top), b * (1 / Top)}; }
 };
 
 // The picture averaged over square cells.
@@ -200,11 +211,11 @@ struct Coarse {
                 left += columns * pixelStep;
                 if (const int count = rows * columns; count > 0) {
                     const float share = 1.0F / float(count);
-                    cells.push_back({r * share, g * share, b * share});
+                    cells.push_back(CellColour::Of(r * share, g * share, b * share));
                 } else {
                     // A cell of the last row or column that no step fell in.
                     const Linear at = picture.At(cx * cell, cy * cell);
-                    cells.push_back({float(at.r), float(at.g), float(at.b)});
+                    cells.push_back(CellColour::Of(float(at.r), float(at.g), float(at.b)));
                 }
             }
             top += rows * rowStep;
@@ -220,13 +231,13 @@ struct Coarse {
 // The ground: the median of the picture's outer ring.
 Linear Ground(const Coarse &coarse) {
     const int ring = std::max(1, std::min(coarse.width, coarse.height) / 30);
-    auto median = [&](float CellColour::*channel) {
+    auto median = [&](std::uint16_t CellColour::*channel) {
         // Each channel's values in the memory the last one's freed.
         std::vector<double> values;
         values.reserve(std::size_t(2 * ring) * std::size_t(coarse.width + coarse.height));
         auto add = [&](int y, int from, int to) {
             for (int x = from; x < to; ++x)
-                values.push_back(coarse.cells[coarse.Index(x, y)].*channel);
+                values.push_back(coarse.cells[coarse.Index(x, y)].*channel * (1 / CellColour::Top));
         };
         for (int y = 0; y < coarse.height; ++y) {
             if (y < ring || y >= coarse.height - ring) {
@@ -654,14 +665,18 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
     // is as much the ground as the part.
     const auto squaredThreshold = float(threshold * threshold);
     std::vector<std::uint8_t> isPart(coarse.cells.size());
+    const struct {
+        float r, g, b;
+    } scale{float(gains.r) / CellColour::Top, float(gains.g) / CellColour::Top,
+            float(gains.b) / CellColour::Top};
     for (std::size_t i = 0; i < coarse.cells.size(); i += 4) {
         FourLinear four;
         const std::size_t n = std::min<std::size_t>(4, coarse.cells.size() - i);
         for (std::size_t k = 0; k < n; ++k) {
             const CellColour &cell = coarse.cells[i + k];
-            four.r[k] = cell.r * float(gains.r);
-            four.g[k] = cell.g * float(gains.g);
-            four.b[k] = cell.b * float(gains.b);
+            four.r[k] = cell.r * scale.r;
+            four.g[k] = cell.g * scale.g;
+            four.b[k] = cell.b * scale.b;
         }
         const std::array<float, 4> squared = SquaredDistances(four, groundLab);
         for (std::size_t k = 0; k < n; ++k)
