@@ -199,14 +199,13 @@ struct Coarse {
                     g = levels[p[1]] + levels[q[1]] + levels[u[1]] + levels[v[1]];
                     b = levels[p[2]] + levels[q[2]] + levels[u[2]] + levels[v[2]];
                 } else {
-                    for (int j = 0; j < rows; ++j) {
-                        const std::uint8_t *p = pixels + left + j * rowStep;
-                        for (int i = 0; i < columns; ++i, p += pixelStep) {
+                    for (int j = 0; j < rows; ++j)
+                        for (int i = 0; i < columns; ++i) {
+                            const std::uint8_t *p = pixels + left + j * rowStep + i * pixelStep;
                             r += levels[p[0]];
                             g += levels[p[1]];
                             b += levels[p[2]];
                         }
-                    }
                 }
                 left += columns * pixelStep;
                 if (const int count = rows * columns; count > 0) {
