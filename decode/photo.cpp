@@ -7,6 +7,7 @@
 #include "codes/text.h"
 #if TAVRIX_IMAGE_FILES
 #include "imagefile/imagefile.h"
+#include "imagefile/readfile.h"
 #endif
 #include "json.h"
 #include "photo/photo.h"
@@ -14,16 +15,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace tavrix::cli {
 namespace {
-
-// Longer than any 50-megapixel photo's file.
-constexpr std::uintmax_t MaxFileBytes = 256u << 20;
 
 #if TAVRIX_IMAGE_FILES
 // 0 to 1 as "0.62": two decimals after a full stop in any locale.
@@ -85,24 +82,17 @@ int ReadPhoto(std::ostream &out, std::ostream &err, Output output, std::string_v
     (void)out;
     return fail("this build of tavrix-decode reads no image files");
 #else
-    std::ifstream in(name, std::ios::binary | std::ios::ate);
-    if (!in)
-        return fail("cannot be read");
-    const std::streamoff size = in.tellg();
-    if (size < 0 || std::uintmax_t(size) > MaxFileBytes)
-        return fail("the file is larger than 256 MiB, more than a photo needs");
-    imagefile::Bytes bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(reinterpret_cast<char *>(bytes.data()), size);
-    if (!in)
-        return fail("cannot be read");
+    const imagefile::FileBytes read = imagefile::ReadFile(name);
+    if (!read.error.empty())
+        return fail(read.error);
+    const imagefile::Bytes &bytes = read.bytes;
 
     const imagefile::Decoded decoded = imagefile::Decode(bytes, photo::EnoughSide);
     if (!decoded.error.empty())
         return fail(decoded.error);
     const imagefile::Image &image = decoded.image;
-    // The file's pixels and the decoded ones: hints come and places go in
-    // the file's.
+    // The file's pixels, turned as it is shown, and the decoded ones: hints
+    // come and places go in the file's.
     const double scale = decoded.scale;
     if (hint)
         hint = photo::Hint{{hint->from.x / scale, hint->from.y / scale},

@@ -353,9 +353,18 @@ void DecodePng(png_structp png, png_infop info, int minLongSide, Image &out, Png
 
 } // namespace
 
+namespace {
+constexpr std::uint8_t JpegStart[] = {0xff, 0xd8, 0xff};
+constexpr std::uint8_t PngStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+} // namespace
+
+bool IsImageStart(std::span<const std::uint8_t> start) {
+    return start.size() >= sizeof PngStart &&
+           (std::equal(JpegStart, JpegStart + 3, start.begin()) ||
+            std::equal(PngStart, PngStart + 8, start.begin()));
+}
+
 Decoded Decode(std::span<const std::uint8_t> file, int minLongSide) {
-    static constexpr std::uint8_t JpegStart[] = {0xff, 0xd8, 0xff};
-    static constexpr std::uint8_t PngStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     Decoded result;
     if (file.size() >= sizeof JpegStart && std::equal(JpegStart, JpegStart + 3, file.begin())) {
         JpegState state{};

@@ -47,6 +47,9 @@ inline constexpr std::uint32_t TransparentGround = 0xffffff;
 // The largest picture read, in pixels of the file (50 megapixels).
 inline constexpr std::int64_t MaxPixels = 50'000'000;
 
+// Whether the bytes begin as a JPEG or PNG file does.
+bool IsImageStart(std::span<const std::uint8_t> start);
+
 // Decodes a JPEG or PNG file. The result is at least minLongSide pixels on
 // its longer side where the file has them: a JPEG is decoded at 1/2, 1/4 or
 // 1/8 of its size, a PNG shrunk row by row, so that memory stays bounded by

@@ -8,12 +8,13 @@ failures=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# expect NAME STATUS STDOUT STDERR -- ARGS...; STDOUT is the first line.
+# expect NAME STATUS STDOUT STDERR -- ARGS...; STDOUT is the first line. A
+# run that does not end is cut off, and fails.
 expect() {
     local name=$1 status=$2 out=$3 err=$4
     shift 5
     local actual=0
-    "$decode" "$@" >"$work/out" 2>"$work/err" || actual=$?
+    timeout 120 "$decode" "$@" >"$work/out" 2>"$work/err" || actual=$?
     local got_out got_err
     got_out=$(head -n1 "$work/out")
     got_err=$(cat "$work/err")
@@ -30,11 +31,13 @@ expect() {
 
 "$fixture" "$work/part.jpg" && "$fixture" "$work/part.png" || exit 1
 best=$'R2 yellow, viola, red, gold\t  4.70 kohm +/- 5%\t'
-for type in jpg png; do
-    "$decode" --photo "$work/part.$type" >"$work/out" 2>&1
+cp "$work/part.png" "$work/png-named.jpg"
+# Files as they come: by their name, one misnamed, and through a pipe.
+for file in "$work/part.jpg" "$work/part.png" "$work/png-named.jpg" /dev/stdin; do
+    timeout 120 "$decode" --photo "$file" >"$work/out" 2>&1 < <(cat "$work/part.jpg")
     line=$(head -n1 "$work/out")
     if [[ $line != "$best"[01].[0-9][0-9] ]]; then
-        echo "FAIL best candidate of the $type: $line" >&2
+        echo "FAIL best candidate of $file: $line" >&2
         failures=$((failures + 1))
     fi
 done
@@ -60,6 +63,19 @@ expect "not an image" 2 '' "tavrix-decode: $work/text.jpg: the file is not a JPE
 expect "truncated" 2 '' "tavrix-decode: $work/cut.jpg: the JPEG file is truncated" \
     -- --photo "$work/cut.jpg"
 expect "missing" 2 '' "tavrix-decode: $work/none.png: cannot be read" -- --photo "$work/none.png"
+mkdir "$work/folder.jpg"
+mkfifo "$work/unwritten.jpg"
+truncate -s 300M "$work/large.jpg"
+expect "folder" 2 '' "tavrix-decode: $work/folder.jpg: is a folder, not an image file" \
+    -- --photo "$work/folder.jpg"
+# Nothing writes to it: read as empty, not waited on.
+expect "FIFO" 2 '' "tavrix-decode: $work/unwritten.jpg: the file is not a JPEG or PNG image" \
+    -- --photo "$work/unwritten.jpg"
+# Endless: its first bytes say it is no image.
+expect "endless zeros" 2 '' "tavrix-decode: /dev/zero: the file is not a JPEG or PNG image" \
+    -- --photo /dev/zero
+expect "too large" 2 '' "tavrix-decode: $work/large.jpg: the file is larger than 256 MiB, more than a photo needs" \
+    -- --photo "$work/large.jpg"
 expect "bad hint" 2 '' "tavrix-decode: $work/part.jpg: --hint takes the two ends of the body in pixels, X1,Y1,X2,Y2, for example --hint 120,340,410,300" \
     -- --photo "$work/part.jpg" --hint 1,2,3
 expect "hint alone" 2 '' "tavrix-decode: --hint goes with --photo FILE" \
