@@ -208,7 +208,12 @@ QImage OnGround(const QImage &image) {
 } // namespace
 
 void PhotoDialog::OpenFile(const QString &path) {
-    const QString name = QFileInfo(path).fileName();
+    const QFileInfo file(path);
+    const QString name = file.fileName();
+    // A folder is no photo; a FIFO or device would keep the window waiting
+    // for it to open, or reading it for ever.
+    if (!file.isFile())
+        return Refuse(Text(Rs::PhotoNotAnImage, {name}));
     QImageReader reader(path);
     reader.setAutoTransform(true);    // phones turn their photos by a tag
     const QSize size = reader.size(); // from the header: nothing decoded yet

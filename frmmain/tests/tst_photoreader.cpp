@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
@@ -18,6 +19,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -362,8 +367,7 @@ private slots:
     }
 
     // The window system's drag and drop, as it reaches the window.
-    void aDroppedFileIsRead() {
-        const QString path = Saved(Photo(Alone(BrownBlackBlackRedBrown)), "dropped.jpg");
+    void Drop(const QString &path) const {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
         QWindow *window = form->windowHandle();
@@ -375,7 +379,37 @@ private slots:
         QCoreApplication::sendEvent(window, &drop);
         QTRY_VERIFY(Dialog()->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), Dialog());
+    }
+
+    void aDroppedFileIsRead() {
+        Drop(Saved(Photo(Alone(BrownBlackBlackRedBrown)), "dropped.jpg"));
         QVERIFY2(ReadingTexts().value(0).startsWith("R3: "), qPrintable(ReadingTexts().join('\n')));
+    }
+
+    // What a file dialog would not offer, dropped: refused at once.
+    void aDroppedFolderOrFifoIsRefused_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        const QString folder = this->folder.filePath(QStringLiteral("photos.jpg"));
+        QDir().mkpath(folder);
+        QTest::newRow("folder") << folder << "photos.jpg";
+#ifdef Q_OS_UNIX
+        // Nothing writes to it: opening it would wait for ever.
+        const QString fifo = this->folder.filePath(QStringLiteral("pipe.jpg"));
+        if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0)
+            qFatal("cannot make a FIFO");
+        QTest::newRow("FIFO") << fifo << "pipe.jpg";
+#endif
+    }
+
+    void aDroppedFolderOrFifoIsRefused() {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        Drop(path);
+        QCOMPARE(Status(), Tr("%1 is not an image file this program can read.",
+                              "A(z) %1 nem olyan képfájl, amelyet ez a program olvasni tud.")
+                               .arg(name));
+        QCOMPARE(Readings()->count(), 0);
     }
 };
 
