@@ -1,10 +1,5 @@
 #include "lab.h"
 
-#include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace tavrix::photo {
 
 const std::array<float, 256> &LinearLevels() {
@@ -75,72 +70,6 @@ Lab ToLab(const Linear &rgb) {
     };
     const double fx = LabCurve(row(ToX)), fy = LabCurve(row(ToY)), fz = LabCurve(row(ToZ));
     return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
-}
-
-namespace {
-
-// Four lanes of single precision, as the vector unit holds them.
-using Floats = float __attribute__((vector_size(16)));
-using Ints = std::int32_t __attribute__((vector_size(16)));
-
-Floats Load(const std::array<float, 4> &values) {
-    Floats lanes;
-    std::memcpy(&lanes, values.data(), sizeof lanes);
-    return lanes;
-}
-
-// Whether every lane is set, without taking the lanes apart where the
-// vector unit can say so at once.
-bool All(Ints mask) {
-#if defined(__SSE2__)
-    return _mm_movemask_epi8(__m128i(mask)) == 0xffff;
-#else
-    return mask[0] && mask[1] && mask[2] && mask[3];
-#endif
-}
-
-// The lanes beyond the table, off the common path.
-[[gnu::noinline]] Floats ExactLanes(Floats t, Ints inside, Floats f) {
-    for (int k = 0; k < 4; ++k)
-        if (!inside[k])
-            f[k] = float(ExactCurve(t[k]));
-    return f;
-}
-
-inline Floats FourCurve(Floats t) {
-    // Lanes beyond the table read its first entry until they are replaced.
-    const Ints inside = (t >= 0) & (t < float(CurveTop));
-    const Floats at =
-        __builtin_bit_cast(Floats, __builtin_bit_cast(Ints, t) & inside) * float(CurveSteps);
-    const Ints cut = __builtin_convertvector(at, Ints);
-    const Floats w = at - __builtin_convertvector(cut, Floats);
-    std::array<std::int32_t, 4> i{};
-    std::memcpy(i.data(), &cut, sizeof cut);
-    const Floats low{CurveTable[std::size_t(i[0])], CurveTable[std::size_t(i[1])],
-                     CurveTable[std::size_t(i[2])], CurveTable[std::size_t(i[3])]};
-    const Floats high{CurveTable[std::size_t(i[0]) + 1], CurveTable[std::size_t(i[1]) + 1],
-                      CurveTable[std::size_t(i[2]) + 1], CurveTable[std::size_t(i[3]) + 1]};
-    const Floats f = low * (1 - w) + high * w;
-    if (!All(inside)) [[unlikely]]
-        return ExactLanes(t, inside, f);
-    return f;
-}
-
-} // namespace
-
-std::array<float, 4> SquaredDistances(const FourLinear &colours, const Lab &from) {
-    const Floats r = Load(colours.r), g = Load(colours.g), b = Load(colours.b);
-    auto row = [&](const std::array<double, 3> &m) {
-        return float(m[0]) * r + float(m[1]) * g + float(m[2]) * b;
-    };
-    const Floats fx = FourCurve(row(ToX)), fy = FourCurve(row(ToY)), fz = FourCurve(row(ToZ));
-    const Floats dL = 116 * fy - 16 - float(from.L);
-    const Floats da = 500 * (fx - fy) - float(from.a);
-    const Floats db = 200 * (fy - fz) - float(from.b);
-    const Floats squared = dL * dL + da * da + db * db;
-    std::array<float, 4> out{};
-    std::memcpy(out.data(), &squared, sizeof squared);
-    return out;
 }
 
 Linear ToLinear(const Lab &colour) {

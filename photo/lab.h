@@ -45,17 +45,6 @@ inline double Distance(const Lab &x, const Lab &y, double lightnessWeight = 1) {
     return std::sqrt(SquaredDistance(x, y, lightnessWeight));
 }
 
-// Four colours in linear light, channel by channel, in single precision.
-struct FourLinear {
-    std::array<float, 4> r{};
-    std::array<float, 4> g{};
-    std::array<float, 4> b{};
-};
-
-// The squared CIE76 distances of four colours from one, in single precision
-// and four at a time: the test of every cell of a picture's coarse grid.
-std::array<float, 4> SquaredDistances(const FourLinear &colours, const Lab &from);
-
 // CIE94 distance from a reference colour: differences of chroma and hue
 // count for less the more saturated the reference is, as people see them.
 inline double Distance94(const Lab &reference, const Lab &x, double lightnessWeight = 1) {

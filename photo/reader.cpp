@@ -659,28 +659,14 @@ PhotoReading Read(const Pixels &pixels, std::optional<Hint> hint) {
     }
     const double groundNoise = Median(ring);
     const double threshold = std::max(10.0, 3 * groundNoise + 6);
-    // A byte a cell rather than its distance: less memory to touch. Four
-    // cells at a time, in single precision: a cell as far as the threshold
-    // is as much the ground as the part.
-    const auto squaredThreshold = float(threshold * threshold);
+    // A byte a cell rather than its distance: less memory to touch. Squared
+    // distances: no root to wait for in every cell.
+    const double squaredThreshold = threshold * threshold;
     std::vector<std::uint8_t> isPart(coarse.cells.size());
-    const struct {
-        float r, g, b;
-    } scale{float(gains.r) / CellColour::Top, float(gains.g) / CellColour::Top,
-            float(gains.b) / CellColour::Top};
-    for (std::size_t i = 0; i < coarse.cells.size(); i += 4) {
-        FourLinear four;
-        const std::size_t n = std::min<std::size_t>(4, coarse.cells.size() - i);
-        for (std::size_t k = 0; k < n; ++k) {
-            const CellColour &cell = coarse.cells[i + k];
-            four.r[k] = cell.r * scale.r;
-            four.g[k] = cell.g * scale.g;
-            four.b[k] = cell.b * scale.b;
-        }
-        const std::array<float, 4> squared = SquaredDistances(four, groundLab);
-        for (std::size_t k = 0; k < n; ++k)
-            isPart[i + k] = squared[k] > squaredThreshold ? 1 : 0;
-    }
+    std::transform(
+        coarse.cells.begin(), coarse.cells.end(), isPart.begin(), [&](const CellColour &cell) {
+            return SquaredDistance(ToLab(gains.Apply(cell)), groundLab) > squaredThreshold ? 1 : 0;
+        });
 
     std::vector<Vec> points;
     Axis axis;

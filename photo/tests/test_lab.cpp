@@ -1,51 +1,43 @@
-// CIELAB four colours at a time, against published values of sRGB colours
-// (D65 white), lanes inside and beyond the tabulated curve mixed.
+// CIELAB from linear sRGB against published values (D65 white), inside
+// the tabulated curve, in its linear toe and beyond its top.
 #include "photo/lab.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cmath>
+#include <ostream>
 
 namespace tavrix::photo::test {
 namespace {
 
 struct Known {
+    const char *name;
     Linear linear;
     Lab lab;
 };
 
-// Black, white, the sRGB red primary, 18 % grey, and a grey lifted to 2.5
-// times white (a gain can), beyond the table.
-constexpr std::array<Known, 5> Colours{{
-    {{0, 0, 0}, {0, 0, 0}},
-    {{1, 1, 1}, {100, 0, 0}},
-    {{1, 0, 0}, {53.24, 80.09, 67.20}},
-    {{0.18, 0.18, 0.18}, {49.50, 0, 0}},
-    {{2.5, 2.5, 2.5}, {141.44, 0, 0}},
-}};
-
-TEST(FourAtATime, AsPublished) {
-    // Each colour in every lane, beside each other.
-    for (std::size_t start = 0; start < Colours.size(); ++start) {
-        FourLinear four;
-        std::array<const Known *, 4> in{};
-        for (std::size_t k = 0; k < 4; ++k) {
-            in[k] = &Colours[(start + k) % Colours.size()];
-            four.r[k] = float(in[k]->linear.r);
-            four.g[k] = float(in[k]->linear.g);
-            four.b[k] = float(in[k]->linear.b);
-        }
-        const Lab from{20, -10, 5};
-        const std::array<float, 4> squared = SquaredDistances(four, from);
-        for (std::size_t k = 0; k < 4; ++k) {
-            const Lab &lab = in[k]->lab;
-            const double expected = std::hypot(lab.L - from.L, lab.a - from.a, lab.b - from.b);
-            EXPECT_NEAR(std::sqrt(squared[k]), expected, 0.1)
-                << "lane " << k << ", L " << lab.L << " a " << lab.a << " b " << lab.b;
-        }
-    }
+std::ostream &operator<<(std::ostream &out, const Known &known) {
+    return out << known.name;
 }
+
+class Cielab : public testing::TestWithParam<Known> {};
+
+TEST_P(Cielab, AsPublished) {
+    const Known &known = GetParam();
+    const Lab lab = ToLab(known.linear);
+    EXPECT_NEAR(lab.L, known.lab.L, 0.05);
+    EXPECT_NEAR(lab.a, known.lab.a, 0.05);
+    EXPECT_NEAR(lab.b, known.lab.b, 0.05);
+}
+
+// A gain may lift a grey to 2.5 times white, beyond the table.
+INSTANTIATE_TEST_SUITE_P(
+    Colours, Cielab,
+    testing::Values(Known{"black", {0, 0, 0}, {0, 0, 0}}, Known{"white", {1, 1, 1}, {100, 0, 0}},
+                    Known{"red", {1, 0, 0}, {53.24, 80.09, 67.20}},
+                    Known{"grey_18", {0.18, 0.18, 0.18}, {49.50, 0, 0}},
+                    Known{"grey_in_the_toe", {0.005, 0.005, 0.005}, {4.52, 0, 0}},
+                    Known{"grey_beyond_the_table", {2.5, 2.5, 2.5}, {141.44, 0, 0}}),
+    [](const testing::TestParamInfo<Known> &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tavrix::photo::test
