@@ -11,6 +11,7 @@
 #endif
 #include "json.h"
 #include "photo/photo.h"
+#include "strings/echoed.h"
 
 #include <algorithm>
 #include <charconv>
@@ -67,8 +68,10 @@ int ReadPhoto(std::ostream &out, std::ostream &err, Output output, std::string_v
               std::optional<std::string_view> hintText) {
     const bool json = output.json;
     const std::string name(file);
+    // The name as typed, but never able to drive the terminal.
     auto fail = [&](const std::string &message) {
-        return Fail(out, err, output, name + ": " + message);
+        return Fail(out, err, output,
+                    strings::Echoed(name, strings::kMaxEchoedPathCharacters) + ": " + message);
     };
     std::optional<photo::Hint> hint;
     if (hintText) {

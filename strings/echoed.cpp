@@ -48,11 +48,11 @@ std::string Hex(unsigned value, int digits) {
 
 } // namespace
 
-std::string Echoed(std::string_view text) {
+std::string Echoed(std::string_view text, std::size_t most) {
     std::string shown;
     std::size_t characters = 0;
     for (std::size_t at = 0; at < text.size();) {
-        if (characters == kMaxEchoedCharacters)
+        if (characters == most)
             return shown + std::string(kEllipsis);
         const auto lead = static_cast<unsigned char>(text[at]);
         const std::size_t length = SequenceLength(text, at);
@@ -69,7 +69,7 @@ std::string Echoed(std::string_view text) {
         at += length == 0 ? 1 : length;
         // An escape counts as the characters it shows.
         characters += piece.front() == '\\' || length <= 1 ? piece.size() : 1;
-        if (characters > kMaxEchoedCharacters)
+        if (characters > most)
             return shown + std::string(kEllipsis);
         shown += piece;
     }

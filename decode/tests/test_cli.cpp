@@ -546,6 +546,22 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "",
                 "tavrix-decode: --photo takes one file, for example --photo resistor.jpg\n"},
+        // Refused before the file is opened, in every build.
+        CliCase{"photo of a file named to drive a terminal",
+                {"--photo", "\x1b]0;owned\x07\x1b[2J.jpg", "--hint", "1,2,3"},
+                "",
+                2,
+                "",
+                "tavrix-decode: \\x1b]0;owned\\x07\\x1b[2J.jpg: --hint takes the two ends of the "
+                "body in pixels, X1,Y1,X2,Y2, for example --hint 120,340,410,300\n"},
+        CliCase{
+            "photo of a long path, named whole",
+            {"--photo", "/a/folder/of/photos/from/the/bench/resistor-0001.jpg", "--hint", "1,2,3"},
+            "",
+            2,
+            "",
+            "tavrix-decode: /a/folder/of/photos/from/the/bench/resistor-0001.jpg: --hint takes the "
+            "two ends of the body in pixels, X1,Y1,X2,Y2, for example --hint 120,340,410,300\n"},
         CliCase{"photo with a hint of three numbers",
                 {"--photo", "a.jpg", "--hint", "1,2,3"},
                 "",
