@@ -1,5 +1,7 @@
 #include "imagefile.h"
 
+#include "exif.h"
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -111,52 +113,20 @@ void JpegProgress(j_common_ptr info) {
     }
 }
 
-// The turn an Exif segment's first directory gives, 1 to 8 (5 to 8 turn
-// the picture a quarter); 1 where it gives none.
+// The same from a JPEG's Exif segment.
 int ExifOrientation(std::span<const std::uint8_t> segment) {
     static constexpr std::uint8_t ExifStart[] = {'E', 'x', 'i', 'f', 0, 0};
     if (segment.size() < sizeof ExifStart || !std::equal(ExifStart, ExifStart + 6, segment.begin()))
         return 1;
-    const std::span<const std::uint8_t> tiff = segment.subspan(sizeof ExifStart);
-    if (tiff.size() < 8 || tiff[0] != tiff[1] || (tiff[0] != 'I' && tiff[0] != 'M'))
-        return 1;
-    const bool little = tiff[0] == 'I';
-    const auto number = [&](std::uint64_t at, int bytes) -> std::optional<std::uint32_t> {
-        if (at + std::uint64_t(bytes) > tiff.size())
-            return std::nullopt;
-        std::uint32_t value = 0;
-        for (int i = 0; i < bytes; ++i)
-            value |= std::uint32_t(tiff[at + std::uint64_t(little ? i : bytes - 1 - i)]) << (8 * i);
-        return value;
-    };
-    const std::optional<std::uint32_t> directory = number(4, 4);
-    const std::optional<std::uint32_t> entries = directory ? number(*directory, 2) : std::nullopt;
-    for (std::uint32_t entry = 0; entries && entry < *entries; ++entry) {
-        const std::uint64_t at = *directory + 2 + 12 * std::uint64_t(entry);
-        const std::optional<std::uint32_t> tag = number(at, 2);
-        if (!tag)
-            return 1;
-        if (*tag == 0x0112) {
-            const std::uint32_t orientation = number(at + 8, 2).value_or(1);
-            return orientation >= 1 && orientation <= 8 ? int(orientation) : 1;
-        }
-    }
-    return 1;
+    return TiffOrientation(segment.subspan(sizeof ExifStart));
 }
 
 // The picture as it is shown, turned and mirrored as an Exif orientation
 // says: the hints come and the places go in the frame the user sees.
 Image Upright(Image stored, int orientation) {
-    struct Turn {
-        bool across, mirrorX, mirrorY; // rows become columns; then, stored, right to left and
-                                       // bottom to top
-    };
-    static constexpr Turn Turns[] = {
-        {false, false, false}, {false, true, false}, {false, true, true}, {false, false, true},
-        {true, false, false},  {true, false, true},  {true, true, true},  {true, true, false}};
     if (orientation <= 1 || orientation > 8)
         return stored;
-    const Turn turn = Turns[orientation - 1];
+    const Turn turn = TurnFor(orientation);
     Image upright;
     upright.width = turn.across ? stored.height : stored.width;
     upright.height = turn.across ? stored.width : stored.height;
@@ -269,6 +239,7 @@ struct PngState {
     std::vector<std::uint8_t> whole;
     std::vector<std::uint8_t> grounded; // a row of RGB
     std::int64_t fileWidth = 0;
+    int orientation = 1;
     std::optional<Shrinker> shrink;
 };
 
@@ -312,6 +283,11 @@ void DecodePng(png_structp png, png_infop info, int minLongSide, Image &out, Png
     png_set_chunk_malloc_max(png, MaxPngChunk);
     png_set_user_limits(png, PNG_USER_WIDTH_MAX, PNG_USER_HEIGHT_MAX);
     png_read_info(png, info);
+    // Browsers turn a PNG as its eXIf chunk says, as a JPEG.
+    png_uint_32 exifSize = 0;
+    png_bytep exif = nullptr;
+    if (png_get_eXIf_1(png, info, &exifSize, &exif) && exif)
+        state.orientation = TiffOrientation({exif, exifSize});
     const std::int64_t width = png_get_image_width(png, info);
     const std::int64_t height = png_get_image_height(png, info);
     state.error = SizeError(width, height);
@@ -385,8 +361,10 @@ Decoded Decode(std::span<const std::uint8_t> file, int minLongSide) {
             state.error = "out of memory";
         png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
         result.error = state.error;
-        if (result.error.empty())
+        if (result.error.empty()) {
             result.scale = double(state.fileWidth) / result.image.width;
+            result.image = Upright(std::move(result.image), state.orientation);
+        }
     } else {
         result.error = "the file is not a JPEG or PNG image";
     }

@@ -173,6 +173,12 @@ std::vector<std::uint8_t> Png(const PngPicture &picture) {
         else
             png_set_tRNS(png, info, nullptr, 0, &colour);
     }
+    std::vector<std::uint8_t> exif;
+    if (picture.orientation) {
+        exif = Exif(picture.orientation);
+        exif.erase(exif.begin(), exif.begin() + 6); // the TIFF data alone
+        png_set_eXIf_1(png, info, png_uint_32(exif.size()), exif.data());
+    }
     png_write_info(png, info);
     const int passes = png_set_interlace_handling(png);
     for (int pass = 0; pass < passes; ++pass)

@@ -43,6 +43,7 @@ struct PngPicture {
     std::vector<std::uint16_t>
         transparent; // tRNS: alpha by palette index, or the clear grey or RGB
     bool interlaced = false;
+    int orientation = 0; // the eXIf chunk's, 1 to 8; 0 writes none
 };
 std::vector<std::uint8_t> Png(const PngPicture &picture);
 

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tavrix::imagefile::test {
@@ -140,19 +141,37 @@ class TurnedFile : public testing::TestWithParam<TurnCase> {};
 // The Exif orientations: 2 mirrored, 3 half a turn, 4 upside down mirrored,
 // 5 mirrored and a quarter turn anticlockwise, 6 a quarter clockwise, 7
 // mirrored and a quarter clockwise, 8 a quarter anticlockwise.
+// The quarters as a PNG, with the orientation in its eXIf chunk.
+std::vector<std::uint8_t> TurnedPng(int orientation) {
+    PngPicture picture;
+    picture.width = 64;
+    picture.height = 32;
+    const std::vector<std::uint8_t> rgb = Quarters();
+    picture.samples.assign(rgb.begin(), rgb.end());
+    picture.orientation = orientation;
+    return Png(picture);
+}
+
+// A JPEG's Exif and a PNG's eXIf alike.
 TEST_P(TurnedFile, ShownAsItsTagSays) {
     const TurnCase turn = GetParam();
-    const Decoded decoded = Decode(
-        Jpeg(Quarters(), 64, 32, JpegOptions{.quality = 95, .orientation = turn.orientation}), 800);
-    ASSERT_EQ(decoded.error, "");
-    const Image &image = decoded.image;
-    const bool across = turn.orientation >= 5;
-    ASSERT_EQ(image.width, across ? 32 : 64);
-    ASSERT_EQ(image.height, across ? 64 : 32);
-    EXPECT_DOUBLE_EQ(decoded.scale, 1.0);
-    EXPECT_TRUE(Near(At(image, 0, 0), turn.topLeft, 24));
-    EXPECT_TRUE(Near(At(image, image.width - 1, 0), turn.topRight, 24));
-    EXPECT_TRUE(Near(At(image, 0, image.height - 1), turn.bottomLeft, 24));
+    const std::pair<const char *, std::vector<std::uint8_t>> files[] = {
+        {"JPEG",
+         Jpeg(Quarters(), 64, 32, JpegOptions{.quality = 95, .orientation = turn.orientation})},
+        {"PNG", TurnedPng(turn.orientation)}};
+    for (const auto &[kind, file] : files) {
+        SCOPED_TRACE(kind);
+        const Decoded decoded = Decode(file, 800);
+        ASSERT_EQ(decoded.error, "");
+        const Image &image = decoded.image;
+        const bool across = turn.orientation >= 5;
+        ASSERT_EQ(image.width, across ? 32 : 64);
+        ASSERT_EQ(image.height, across ? 64 : 32);
+        EXPECT_DOUBLE_EQ(decoded.scale, 1.0);
+        EXPECT_TRUE(Near(At(image, 0, 0), turn.topLeft, 24));
+        EXPECT_TRUE(Near(At(image, image.width - 1, 0), turn.topRight, 24));
+        EXPECT_TRUE(Near(At(image, 0, image.height - 1), turn.bottomLeft, 24));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
