@@ -5,6 +5,7 @@
 #include "codes/pages.h"
 #include "codes/text.h"
 #include "fontscale.h"
+#include "imagefile/exif.h"
 #include "imagefile/imagefile.h"
 #include "plaintext.h"
 #include "printedcode.h"
@@ -15,6 +16,7 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -27,7 +29,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTransform>
 #include <QVBoxLayout>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -194,6 +198,40 @@ QString SizeProblem(QSize size, const QString &name) {
     return {};
 }
 
+// Qt turns a JPEG as its Exif tag says, but not a PNG as its eXIf chunk
+// does (browsers do): the orientation that chunk gives, before the pixels.
+int PngOrientation(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.read(8) != QByteArray("\x89PNG\r\n\x1a\n", 8))
+        return 1;
+    for (;;) {
+        const QByteArray head = file.read(8);
+        if (head.size() < 8)
+            return 1;
+        const quint32 length = qFromBigEndian<quint32>(head.constData());
+        const QByteArray type = head.mid(4);
+        if (type == "IDAT" || type == "IEND")
+            return 1;
+        if (type == "eXIf") {
+            const QByteArray tiff = file.read(std::min<qint64>(length, 1 << 20));
+            return imagefile::TiffOrientation(
+                {reinterpret_cast<const std::uint8_t *>(tiff.constData()),
+                 std::size_t(tiff.size())});
+        }
+        if (!file.seek(file.pos() + qint64(length) + 4))
+            return 1;
+    }
+}
+
+QImage Upright(const QImage &stored, int orientation) {
+    const imagefile::Turn turn = imagefile::TurnFor(orientation);
+    QImage image = stored.mirrored(turn.mirrorX, turn.mirrorY);
+    // Rows as columns: a quarter turn clockwise, then mirrored.
+    if (turn.across)
+        image = image.transformed(QTransform().rotate(90)).mirrored(true, false);
+    return image;
+}
+
 // A clear area on the plain ground the command line and the page read it
 // on too: not the colour under it (often black), which would show as a part.
 QImage OnGround(const QImage &image) {
@@ -228,9 +266,12 @@ void PhotoDialog::OpenFile(const QString &path) {
     const int side = DecodedSide();
     if (std::max(size.width(), size.height()) > side)
         reader.setScaledSize(size.scaled(side, side, Qt::KeepAspectRatio));
+    const bool png = reader.format() == "png";
     const QImage image = reader.read();
     if (image.isNull())
         return Refuse(Text(Rs::PhotoDamaged, {name}));
+    if (png && reader.transformation() == QImageIOHandler::TransformationNone)
+        return Show(Upright(image, PngOrientation(path)));
     Show(image);
 }
 

@@ -6,6 +6,7 @@
 #include "windowdriver.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
@@ -280,6 +281,40 @@ private slots:
         QCOMPARE(driver->pageControl()->currentIndex(), 1);
         QCOMPARE(driver->box("ComboBox31")->currentIndex(), 2);
         QCOMPARE(driver->text("Label46"), before);
+    }
+
+    // Red, green, blue and white quarters, stored 64 by 32 in a PNG whose
+    // eXIf chunk says to turn it a quarter clockwise: shown 32 by 64, blue
+    // at the top left, red at the top right, white at the bottom left.
+    void aPngIsTurnedAsItsExifSays() {
+        QImage quarters(64, 32, QImage::Format_RGB32);
+        quarters.fill(Qt::blue);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x)
+                quarters.setPixel(
+                    x, y,
+                    (y < 16 ? (x < 32 ? 0xff0000 : 0x00ff00) : (x < 32 ? 0x0000ff : 0xffffff)) |
+                        0xff000000);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        quarters.save(&buffer, "PNG");
+        QByteArray exif("eXIf");
+        exif.append("MM\x00\x2a\x00\x00\x00\x08\x00\x01\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06"
+                    "\x00\x00\x00\x00\x00\x00",
+                    26);
+        QByteArray turned = png.left(33); // the signature and the header
+        AppendChunk(turned, exif);
+        turned.append(png.mid(33));
+        OpenWithCtrlO(Written(turned, "turned.png"));
+        QWidget *view = driver->find("PhotoView");
+        const QImage shown = view->grab().toImage();
+        const auto at = [&](QPointF pixel) {
+            return shown.pixelColor(InView(view, {32, 64}, pixel) * shown.devicePixelRatio());
+        };
+        QCOMPARE(at({4, 4}), QColor(Qt::blue));
+        QCOMPARE(at({28, 4}), QColor(Qt::red));
+        QCOMPARE(at({4, 60}), QColor(Qt::white));
     }
 
     // A white picture with a clear hole the shape of a body, black under
