@@ -38,10 +38,11 @@ const sized = (type, width, height, orientation = 1) =>
 
 // The orientation an Exif segment's first directory gives (1 to 8; 5 to 8
 // turn the picture a quarter), 1 where it gives none.
-function exifOrientation(segment) {
-    if (!startsWith(segment, [0x45, 0x78, 0x69, 0x66, 0, 0]))
-        return 1;
-    const tiff = new DataView(segment.buffer, segment.byteOffset + 6, segment.length - 6);
+const exifOrientation = (segment) => (startsWith(segment, [0x45, 0x78, 0x69, 0x66, 0, 0]) ? tiffOrientation(segment.subarray(6)) : 1);
+
+// The same from the TIFF data alone, as a PNG's eXIf chunk holds it.
+function tiffOrientation(bytes) {
+    const tiff = new DataView(bytes.buffer, bytes.byteOffset, bytes.length);
     const has = (offset, count) => offset + count <= tiff.byteLength;
     if (!has(0, 8))
         return 1;
@@ -63,12 +64,28 @@ function exifOrientation(segment) {
     return 1;
 }
 
+const chunkType = (bytes) => String.fromCharCode(...bytes.subarray(4, 8));
+
 async function pngHeader(file) {
     // The first chunk is the header: its length, "IHDR", width, height.
     const header = await file.at(8, 16);
-    if (header === null || !startsWith(header.subarray(4), [0x49, 0x48, 0x44, 0x52]))
+    if (header === null || chunkType(header) !== "IHDR")
         return {problem: "damaged"};
-    return sized("image/png", long(header, 8), long(header, 12));
+    // Browsers turn a PNG as its eXIf chunk says, which comes before the
+    // pixels if anywhere.
+    let orientation = 1;
+    for (let offset = 8 + 12 + long(header, 0); ; ) {
+        const chunk = await file.at(offset, 8);
+        if (chunk === null || ["IDAT", "IEND"].includes(chunkType(chunk)))
+            break;
+        if (chunkType(chunk) === "eXIf") {
+            const tiff = await file.at(offset + 8, long(chunk, 0));
+            orientation = tiff === null ? 1 : tiffOrientation(tiff);
+            break;
+        }
+        offset += 12 + long(chunk, 0);
+    }
+    return sized("image/png", long(header, 8), long(header, 12), orientation);
 }
 
 // A frame's header: baseline, extended, progressive or lossless, Huffman or

@@ -32,7 +32,14 @@ const littleExif = (orientation, directory = 8) =>
     ]);
 const xmp = segment(0xe1, [...Buffer.from("http://ns.adobe.com/xap/1.0/\0<x:xmpmeta/>")]);
 
-const png = (width, height) => ({type: "image/png", width, height, orientation: 1});
+const png = (width, height, orientation = 1) => ({type: "image/png", width, height, orientation});
+// A PNG's chunk; its CRC is not read here.
+const chunk = (type, body) => [(body.length >>> 24) & 0xff, (body.length >> 16) & 0xff, (body.length >> 8) & 0xff, body.length & 0xff, ...Buffer.from(type), ...body, 0, 0, 0, 0];
+// A PNG's header, then the chunks given and the start of its pixels.
+const pngWith = (width, height, ...chunks) => [...pngHeader(width, height), ...chunks.flat(), ...chunk("IDAT", [0x78, 0x9c])];
+// An eXIf chunk: Motorola's byte order, one entry, the orientation.
+const pngExif = (orientation) =>
+    chunk("eXIf", [0x4d, 0x4d, 0, 42, 0, 0, 0, 8, 0, 1, 0x01, 0x12, 0, 3, 0, 0, 0, 1, 0, orientation, 0, 0, 0, 0, 0, 0]);
 const jpeg = (width, height, orientation = 1) => ({type: "image/jpeg", width, height, orientation});
 const damaged = {problem: "damaged"};
 const notImage = {problem: "not-image"};
@@ -40,6 +47,8 @@ const notImage = {problem: "not-image"};
 const cases = [
     ["PNG", pngHeader(640, 400), png(640, 400)],
     ["PNG of 50 000 x 1", pngHeader(50_000, 1), png(50_000, 1)],
+    ["PNG turned by its eXIf after a profile", pngWith(640, 400, chunk("iCCP", new Array(70_000).fill(7)), pngExif(6)), png(640, 400, 6)],
+    ["PNG whose eXIf comes after its pixels", [...pngWith(640, 400), ...pngExif(6)], png(640, 400)],
     ["PNG whose first chunk is no header", [...pngHeader(64, 48).slice(0, 12), ...Buffer.from("IDAT"), 0, 0, 0, 64, 0, 0, 0, 48], damaged],
     ["PNG cut in its header", pngHeader(640, 400).slice(0, 20), damaged],
     ["PNG signature alone", pngHeader(640, 400).slice(0, 8), damaged],

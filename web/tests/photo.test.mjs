@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import {after, before, describe, test} from "node:test";
 
 import {open, start} from "./browser.mjs";
-import {drawPhoto, fourBands, jpegHeader, pngHeader, turnedJpeg} from "./photos.mjs";
+import {drawPhoto, fourBands, jpegHeader, pngHeader, turnedJpeg, turnedPng} from "./photos.mjs";
 
 let site;
 before(async () => {
@@ -189,6 +189,24 @@ describe("photos", () => {
         assert.deepEqual(errors, []);
         await context.close();
     });
+
+    for (const [decoder, hidden] of [["ImageDecoder", false], ["createImageBitmap", true]])
+        test(`a PNG turned by its eXIf chunk is shown upright (${decoder})`, async () => {
+            const {context, page, errors} = await open(site, "");
+            if (hidden) {
+                await context.addInitScript(() => delete window.ImageDecoder);
+                await page.reload();
+                await page.waitForSelector("body.ready");
+            }
+            const stored = await drawPhoto(page, [fourBands]);
+            await choosePhoto(page, "turned.png", turnedPng(stored, 6));
+            const [width, height] = await page.$eval("#photo-view", (view) => [view.width, view.height]);
+            assert.equal(Math.round((height / width) * 100), Math.round((640 / 400) * 100));
+            const texts = await readings(page);
+            assert.ok(texts[0]?.startsWith(bestFour), texts.join("\n"));
+            assert.deepEqual(errors, []);
+            await context.close();
+        });
 
     test("a photo dropped on the page is read", async () => {
         const {context, page, errors} = await open(site, "#R4");

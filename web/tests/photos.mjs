@@ -91,6 +91,26 @@ export function turnedJpeg(bytes, orientation) {
     return Buffer.concat([bytes.subarray(0, 2), Buffer.from(exif), bytes.subarray(2)]);
 }
 
+// A PNG with an eXIf chunk after its header that says how to turn it.
+export function turnedPng(bytes, orientation) {
+    const body = [
+        ...Buffer.from("eXIf"),
+        0x4d, 0x4d, 0x00, 0x2a, 0x00, 0x00, 0x00, 0x08,
+        0x00, 0x01, 0x01, 0x12, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00, orientation, 0x00, 0x00,
+        0x00, 0x00, 0x00, 0x00,
+    ];
+    // CRC-32 of the type and data, bit by bit.
+    let crc = 0xffffffff;
+    for (const byte of body) {
+        crc ^= byte;
+        for (let bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? (crc >>> 1) ^ 0xedb88320 : crc >>> 1;
+    }
+    const chunk = [...big(body.length - 4, 4), ...body, ...big(~crc >>> 0, 4)];
+    // After the signature and the header chunk.
+    return Buffer.concat([bytes.subarray(0, 33), Buffer.from(chunk), bytes.subarray(33)]);
+}
+
 const big = (value, bytes) => Array.from({length: bytes}, (_, at) => (value >>> (8 * (bytes - 1 - at))) & 0xff);
 
 // A PNG's signature and header chunk, and nothing after them.
