@@ -164,7 +164,14 @@ export function photoReader(tavrix, openReading, filled) {
     async function load(file, name) {
         const started = performance.now();
         const ticket = ++chosen;
-        const header = await readImageHeader(file);
+        let header;
+        try {
+            header = await readImageHeader(file);
+        } catch {
+            // A folder dropped, or a file gone or not to be read: its bytes
+            // never come.
+            header = {problem: "not-image"};
+        }
         if (ticket !== chosen)
             return;
         if (header.problem)

@@ -229,6 +229,28 @@ describe("photos", () => {
         await context.close();
     });
 
+    // A folder dropped comes as a file whose bytes cannot be read.
+    test("a dropped folder is refused with its reason", async () => {
+        const {context, page, errors} = await open(site, "#R4");
+        await page.evaluate(() => {
+            const slice = Blob.prototype.slice;
+            Blob.prototype.slice = function (...range) {
+                if (this.name !== "photos")
+                    return slice.apply(this, range);
+                return {arrayBuffer: () => Promise.reject(new DOMException("A folder", "NotReadableError"))};
+            };
+            const transfer = new DataTransfer();
+            transfer.items.add(new File([new Uint8Array(4096)], "photos", {type: ""}));
+            const event = (type) => new DragEvent(type, {dataTransfer: transfer, bubbles: true, cancelable: true});
+            document.body.dispatchEvent(event("dragover"));
+            document.body.dispatchEvent(event("drop"));
+        });
+        await page.waitForSelector("#photo[open]");
+        assert.equal(await page.textContent("#photo-status"), "photos is not an image file this program can read.");
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+
     test("with the printed-code dialog in front, a drop or Ctrl+O opens no photo over it", async () => {
         const {context, page, errors} = await open(site, "#R2");
         const photo = await drawPhoto(page, [fourBands]);
