@@ -204,7 +204,7 @@ int PngOrientation(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.read(8) != QByteArray("\x89PNG\r\n\x1a\n", 8))
         return 1;
-    for (;;) {
+    for (int chunks = 0; chunks < imagefile::MostPngChunks; ++chunks) {
         const QByteArray head = file.read(8);
         if (head.size() < 8)
             return 1;
@@ -213,7 +213,7 @@ int PngOrientation(const QString &path) {
         if (type == "IDAT" || type == "IEND")
             return 1;
         if (type == "eXIf") {
-            const QByteArray tiff = file.read(std::min<qint64>(length, 1 << 20));
+            const QByteArray tiff = file.read(std::min<qint64>(length, imagefile::MostExifBytes));
             return imagefile::TiffOrientation(
                 {reinterpret_cast<const std::uint8_t *>(tiff.constData()),
                  std::size_t(tiff.size())});
@@ -221,6 +221,7 @@ int PngOrientation(const QString &path) {
         if (!file.seek(file.pos() + qint64(length) + 4))
             return 1;
     }
+    return 1;
 }
 
 QImage Upright(const QImage &stored, int orientation) {

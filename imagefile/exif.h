@@ -38,6 +38,12 @@ inline int TiffOrientation(std::span<const std::uint8_t> tiff) {
     return 1;
 }
 
+// The chunks looked at before a PNG's pixels for its eXIf (photos have a
+// few), and the most of that chunk read: a file of millions of tiny chunks
+// is not searched to its end. The page reads as far.
+inline constexpr int MostPngChunks = 1000;
+inline constexpr std::int64_t MostExifBytes = 1 << 20;
+
 // An orientation, 1 to 8, as what shows the stored picture: mirrored left
 // to right (mirrorX) and top to bottom (mirrorY), then its rows made its
 // columns (across).

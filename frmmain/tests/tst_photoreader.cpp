@@ -285,8 +285,24 @@ private slots:
 
     // Red, green, blue and white quarters, stored 64 by 32 in a PNG whose
     // eXIf chunk says to turn it a quarter clockwise: shown 32 by 64, blue
-    // at the top left, red at the top right, white at the bottom left.
+    // at the top left, red at the top right, white at the bottom left;
+    // unless more chunks than a photo has come before it, when it is not
+    // looked for.
+    void aPngIsTurnedAsItsExifSays_data() {
+        QTest::addColumn<int>("chunksBefore");
+        QTest::addColumn<QSize>("shownSize");
+        QTest::addColumn<QColor>("topLeft");
+        QTest::addColumn<QColor>("topRight");
+        QTest::addColumn<QColor>("bottomLeft");
+        QTest::newRow("eXIf first")
+            << 0 << QSize(32, 64) << QColor(Qt::blue) << QColor(Qt::red) << QColor(Qt::white);
+        QTest::newRow("eXIf after 1000 chunks")
+            << 1000 << QSize(64, 32) << QColor(Qt::red) << QColor(Qt::green) << QColor(Qt::blue);
+    }
+
     void aPngIsTurnedAsItsExifSays() {
+        QFETCH(int, chunksBefore);
+        QFETCH(QSize, shownSize);
         QImage quarters(64, 32, QImage::Format_RGB32);
         quarters.fill(Qt::blue);
         for (int y = 0; y < 32; ++y)
@@ -304,17 +320,20 @@ private slots:
                     "\x00\x00\x00\x00\x00\x00",
                     26);
         QByteArray turned = png.left(33); // the signature and the header
+        for (int i = 0; i < chunksBefore; ++i)
+            AppendChunk(turned, QByteArray("tEXta\0b", 7));
         AppendChunk(turned, exif);
         turned.append(png.mid(33));
         OpenWithCtrlO(Written(turned, "turned.png"));
         QWidget *view = driver->find("PhotoView");
         const QImage shown = view->grab().toImage();
         const auto at = [&](QPointF pixel) {
-            return shown.pixelColor(InView(view, {32, 64}, pixel) * shown.devicePixelRatio());
+            return shown.pixelColor(InView(view, shownSize, pixel) * shown.devicePixelRatio());
         };
-        QCOMPARE(at({4, 4}), QColor(Qt::blue));
-        QCOMPARE(at({28, 4}), QColor(Qt::red));
-        QCOMPARE(at({4, 60}), QColor(Qt::white));
+        const double right = shownSize.width() - 4, bottom = shownSize.height() - 4;
+        QTEST(at({4, 4}), "topLeft");
+        QTEST(at({right, 4}), "topRight");
+        QTEST(at({4, bottom}), "bottomLeft");
     }
 
     // A white picture with a clear hole the shape of a body, black under

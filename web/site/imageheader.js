@@ -65,6 +65,10 @@ function tiffOrientation(bytes) {
 }
 
 const chunkType = (bytes) => String.fromCharCode(...bytes.subarray(4, 8));
+// The chunks looked at before a PNG's pixels (photos have a few), and the
+// most of an eXIf chunk read: as the window reads them.
+const MostPngChunks = 1000;
+const MostExifBytes = 1 << 20;
 
 async function pngHeader(file) {
     // The first chunk is the header: its length, "IHDR", width, height.
@@ -72,14 +76,15 @@ async function pngHeader(file) {
     if (header === null || chunkType(header) !== "IHDR")
         return {problem: "damaged"};
     // Browsers turn a PNG as its eXIf chunk says, which comes before the
-    // pixels if anywhere.
+    // pixels if anywhere. A file of millions of tiny chunks is not searched
+    // to its end.
     let orientation = 1;
-    for (let offset = 8 + 12 + long(header, 0); ; ) {
+    for (let offset = 8 + 12 + long(header, 0), chunks = 0; chunks < MostPngChunks; ++chunks) {
         const chunk = await file.at(offset, 8);
         if (chunk === null || ["IDAT", "IEND"].includes(chunkType(chunk)))
             break;
         if (chunkType(chunk) === "eXIf") {
-            const tiff = await file.at(offset + 8, long(chunk, 0));
+            const tiff = await file.at(offset + 8, Math.min(long(chunk, 0), MostExifBytes));
             orientation = tiff === null ? 1 : tiffOrientation(tiff);
             break;
         }

@@ -49,6 +49,7 @@ const cases = [
     ["PNG of 50 000 x 1", pngHeader(50_000, 1), png(50_000, 1)],
     ["PNG turned by its eXIf after a profile", pngWith(640, 400, chunk("iCCP", new Array(70_000).fill(7)), pngExif(6)), png(640, 400, 6)],
     ["PNG whose eXIf comes after its pixels", [...pngWith(640, 400), ...pngExif(6)], png(640, 400)],
+    ["PNG whose eXIf comes after more chunks than a photo has", pngWith(640, 400, ...new Array(1000).fill(chunk("tEXt", [0x61, 0, 0x62])), pngExif(6)), png(640, 400)],
     ["PNG whose first chunk is no header", [...pngHeader(64, 48).slice(0, 12), ...Buffer.from("IDAT"), 0, 0, 0, 64, 0, 0, 0, 48], damaged],
     ["PNG cut in its header", pngHeader(640, 400).slice(0, 20), damaged],
     ["PNG signature alone", pngHeader(640, 400).slice(0, 8), damaged],
