@@ -19,6 +19,14 @@ namespace {
 
 using namespace codes;
 
+// A case's name as a test's: letters and digits kept, the rest '_'.
+template <class Case> std::string CaseName(const testing::TestParamInfo<Case> &info) {
+    std::string name;
+    for (const char *p = info.param.name; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
+
 constexpr std::uint32_t Beige = 0xd8c39a;
 constexpr std::uint32_t MetalBlue = 0x6fa8dc;
 constexpr std::uint32_t DarkBlue = 0x22427c;
@@ -435,13 +443,7 @@ TEST_P(Reading, EveryStep) {
         EXPECT_LE(reading.candidates[i].confidence, reading.candidates[i - 1].confidence);
 }
 
-INSTANTIATE_TEST_SUITE_P(Photos, Reading, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<PhotoCase> &info) {
-                             std::string name;
-                             for (const char *p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Photos, Reading, testing::ValuesIn(Cases), CaseName<PhotoCase>);
 
 // A band between brown and red gives both readings, near the top.
 TEST(Ambiguous, BothColoursAreCandidates) {
@@ -493,12 +495,7 @@ INSTANTIATE_TEST_SUITE_P(Bodies, Exposure,
                                          ExposureCase{"light blue, dim", MetalBlue, 0.6, 69.25},
                                          ExposureCase{"dark blue, no known paint", DarkBlue, 1,
                                                       70}),
-                         [](const testing::TestParamInfo<ExposureCase> &info) {
-                             std::string name;
-                             for (const char *p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+                         CaseName<ExposureCase>);
 
 // Mirrored or turned half round, a part reads the same: the same line, and
 // the body's ends where the drawn ends went.
@@ -584,13 +581,7 @@ const SymmetryCase SymmetryCases[] = {
      " 10.00 kohm +/- 1%"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Parts, Symmetry, testing::ValuesIn(SymmetryCases),
-                         [](const testing::TestParamInfo<SymmetryCase> &info) {
-                             std::string name;
-                             for (const char *p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Parts, Symmetry, testing::ValuesIn(SymmetryCases), CaseName<SymmetryCase>);
 
 TEST(NoPart, PlainGroundHasNoBody) {
     for (std::uint32_t ground : {Paper, Slate}) {
@@ -636,12 +627,7 @@ INSTANTIATE_TEST_SUITE_P(Pixels, BadPixels,
                                                     48, "the rows are shorter than the width"},
                                          PixelsCase{"too few bytes", 4, 3, 12, PixelFormat::Rgb, 35,
                                                     "there are fewer bytes than the size says"}),
-                         [](const testing::TestParamInfo<PixelsCase> &info) {
-                             std::string name;
-                             for (const char *p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+                         CaseName<PixelsCase>);
 
 } // namespace
 } // namespace tavrix::photo::test
@@ -810,12 +796,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "  4.70 ohm +/- 5%",
                  false,
                  "  4.70 uH +/- 5%"}),
-    [](const testing::TestParamInfo<RankCase> &info) {
-        std::string name;
-        for (const char *p = info.param.name; *p; ++p)
-            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        return name;
-    });
+    CaseName<RankCase>);
 
 } // namespace
 } // namespace tavrix::photo::test
@@ -856,12 +837,7 @@ INSTANTIATE_TEST_SUITE_P(Colours, Classifying,
                                          ClassifyCase{"dark brown", {28, 12, 12}, 0, Brown},
                                          ClassifyCase{"glinting silver", {66, 0, 2}, 20, Silver},
                                          ClassifyCase{"flat gray", {50, 0, 0}, 0, Gray}),
-                         [](const testing::TestParamInfo<ClassifyCase> &info) {
-                             std::string name;
-                             for (const char *p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+                         CaseName<ClassifyCase>);
 
 } // namespace
 } // namespace tavrix::photo::test

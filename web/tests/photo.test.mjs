@@ -18,6 +18,22 @@ after(() => site.close());
 const phone = {viewport: {width: 360, height: 640}, hasTouch: true, isMobile: true};
 const bestFour = "R2: yellow, viola, red, gold = 4.70 kohm +/- 5%; ";
 
+// The two ways the page decodes a photo: WebCodecs' ImageDecoder, and
+// createImageBitmap where the browser has no ImageDecoder.
+const Decoders = [["ImageDecoder", false], ["createImageBitmap", true]];
+
+// The page opened, without ImageDecoder where asked.
+async function openDecoding(hidden) {
+    const opened = await open(site, "");
+    if (hidden) {
+        await opened.context.addInitScript(() => delete window.ImageDecoder);
+        await opened.page.reload();
+        await opened.page.waitForSelector("body.ready");
+        assert.equal(await opened.page.evaluate(() => typeof ImageDecoder), "undefined");
+    }
+    return opened;
+}
+
 // The file chooser that pressing does open, given the file.
 async function chooseWith(page, press, name, bytes, mimeType = "image/png") {
     const chooser = page.waitForEvent("filechooser");
@@ -145,15 +161,9 @@ describe("photos", () => {
     });
 
     // Where the browser has no ImageDecoder, createImageBitmap decodes it.
-    for (const [decoder, hidden] of [["ImageDecoder", false], ["createImageBitmap", true]])
+    for (const [decoder, hidden] of Decoders)
         test(`a 12-megapixel phone photo held upright is shown upright and read (${decoder})`, async () => {
-            const {context, page, errors} = await open(site, "");
-            if (hidden) {
-                await context.addInitScript(() => delete window.ImageDecoder);
-                await page.reload();
-                await page.waitForSelector("body.ready");
-                assert.equal(await page.evaluate(() => typeof ImageDecoder), "undefined");
-            }
+            const {context, page, errors} = await openDecoding(hidden);
             // Stored lying, 4032 x 3024, as a phone's sensor takes it; its
             // tag turns it to stand.
             const scale = 4032 / 640;
@@ -190,14 +200,9 @@ describe("photos", () => {
         await context.close();
     });
 
-    for (const [decoder, hidden] of [["ImageDecoder", false], ["createImageBitmap", true]])
+    for (const [decoder, hidden] of Decoders)
         test(`a PNG turned by its eXIf chunk is shown upright (${decoder})`, async () => {
-            const {context, page, errors} = await open(site, "");
-            if (hidden) {
-                await context.addInitScript(() => delete window.ImageDecoder);
-                await page.reload();
-                await page.waitForSelector("body.ready");
-            }
+            const {context, page, errors} = await openDecoding(hidden);
             const stored = await drawPhoto(page, [fourBands]);
             await choosePhoto(page, "turned.png", turnedPng(stored, 6));
             const [width, height] = await page.$eval("#photo-view", (view) => [view.width, view.height]);
